@@ -1,0 +1,1 @@
+// Game code lands here, one folder per subsystem.
