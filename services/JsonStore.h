@@ -3,16 +3,18 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
+#include "Checkpointer.h"
+#include "GroupCommit.h"
+#include "MemoryRows.h"
 #include "NodePath.h"
 
 namespace hatchery::services {
 
-// The JSON tree in SQLite. Safe to call from many threads: reads run side by side on their own
-// connections, writes go one at a time, and every call is one transaction.
+// The JSON tree, stored in SQLite and read from an exact copy in memory. Safe to call from many
+// threads: reads run side by side, writes go through one writer, and each write is atomic and
+// committed to disk before it returns.
 class JsonStore {
 public:
     explicit JsonStore(const std::filesystem::path& file);
@@ -21,23 +23,18 @@ public:
     JsonStore& operator=(const JsonStore&) = delete;
 
     // The subtree's JSON text, "null" when the node is missing.
-    std::string read(const NodePath& path);
-    // Replaces the subtree, creating missing parents; null or {} removes it.
-    void write(const NodePath& path, const nlohmann::json& value);
+    std::string read(const NodePath& path) const;
+    // Replaces the subtree, creating missing parents; null or {} removes it. Returns the JSON text
+    // of what is now stored there.
+    std::string write(const NodePath& path, const nlohmann::json& value);
     void remove(const NodePath& path);
     // Writes only when the node is missing; returns whether it wrote.
     bool writeIfMissing(const NodePath& path, const nlohmann::json& value);
 
 private:
-    struct Session;
-    std::unique_ptr<Session> takeReader();
-    void giveBack(std::unique_ptr<Session> reader);
-
-    std::filesystem::path file_;
-    std::unique_ptr<Session> writer_;
-    std::mutex writeMutex_;
-    std::mutex readersMutex_;
-    std::vector<std::unique_ptr<Session>> idleReaders_;
+    std::unique_ptr<MemoryRows> memory_;
+    std::unique_ptr<GroupCommit> writer_;
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace hatchery::services

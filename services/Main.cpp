@@ -1,4 +1,5 @@
 // hatchery-services: the local JSON database, time script and version script for the game.
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,7 @@ namespace hatchery::services {
 namespace {
 
 int serve(const Options& options) {
+    blockStopSignals();
     RequestLog log(stdout);
     std::filesystem::create_directories(options.dataFolder);
     JsonStore store(options.dataFolder / "database.sqlite3");
@@ -30,10 +32,15 @@ int serve(const Options& options) {
     addRoutes(server.routes(), context);
     const int port = server.bind(options.host, options.port);
 
-    StopSignals signals([&server] { server.stop(); });
+    std::atomic<bool> finished = false;
+    StopSignals signals([&] {
+        server.stop();
+        return finished.load();
+    });
     log.note("hatchery-services listening on http://" + options.host + ":" + std::to_string(port) +
              "/ (data in " + options.dataFolder.string() + ")");
     const bool served = server.run();
+    finished = true;
     log.note(served ? "stopped" : "serving failed");
     return served ? 0 : 1;
 }

@@ -56,9 +56,7 @@ void addRoutes(httplib::Server& server, const RouteContext& context) {
         return context.store.read(path);
     }));
     server.Put(database, databaseHandler(context, [&context](const httplib::Request& request, const NodePath& path) {
-        const nlohmann::json value = parseJsonBody(request.body);
-        context.store.write(path, value);
-        return value.dump();
+        return context.store.write(path, parseJsonBody(request.body));
     }));
     server.Delete(database, databaseHandler(context, [&context](const httplib::Request&, const NodePath& path) {
         context.store.remove(path);

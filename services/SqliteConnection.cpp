@@ -20,7 +20,7 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement& Statement::bind(int index, std::string_view text) {
-    if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+    if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) !=
         SQLITE_OK)
         fail(db_, "bind");
     return *this;
@@ -53,6 +53,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     sqlite3_busy_timeout(db_, 10000);
     // WAL with NORMAL sync: a committed write is in the log file before the answer goes out, so it
     // survives a crash of this process; only a crash of the whole machine may lose the last commits.
+    // Larger pages put a record in fewer pages, so a commit writes fewer log frames. Takes effect
+    // only on a new database file.
+    execute("PRAGMA page_size=16384");
     execute("PRAGMA journal_mode=WAL");
     execute("PRAGMA synchronous=NORMAL");
 }

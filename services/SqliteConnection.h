@@ -22,6 +22,7 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // Binds without copying: `text` must stay alive until reset().
     Statement& bind(int index, std::string_view text);
     bool step();  // true while a row is available
     std::string_view column(int index) const;

@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <chrono>
+
 namespace hatchery::services {
 namespace {
 
@@ -16,18 +18,22 @@ sigset_t stopSet() {
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void()> onStop) {
+void blockStopSignals() {
     const sigset_t set = stopSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    waiter_ = std::thread([set, onStop = std::move(onStop)] {
+}
+
+StopSignals::StopSignals(std::function<bool()> onStop) {
+    waiter_ = std::thread([onStop = std::move(onStop)] {
+        const sigset_t set = stopSet();
         int signal = 0;
         sigwait(&set, &signal);
-        onStop();
+        while (!onStop()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
 }
 
 StopSignals::~StopSignals() {
-    pthread_kill(waiter_.native_handle(), SIGTERM);  // no-op stop when a signal already came
+    pthread_kill(waiter_.native_handle(), SIGTERM);  // harmless when a signal already came
     waiter_.join();
 }
 

@@ -1,0 +1,99 @@
+#include "StoreSession.h"
+
+namespace hatchery::services {
+namespace {
+
+// Runs a statement once and leaves it ready for the next use, whatever happens.
+class Use {
+public:
+    explicit Use(Statement& statement) : statement_(statement) {}
+    ~Use() { statement_.reset(); }
+    Statement* operator->() { return &statement_; }
+
+private:
+    Statement& statement_;
+};
+
+SqliteConnection& prepared(SqliteConnection& connection) {
+    connection.execute("CREATE TABLE IF NOT EXISTS nodes(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    connection.execute("PRAGMA wal_autocheckpoint=0");  // the checkpointer's job
+    connection.execute("PRAGMA cache_size=-65536");     // 64 MiB: the writer reads back what it wrote
+    return connection;
+}
+
+}  // namespace
+
+StoreSession::StoreSession(const std::filesystem::path& file)
+    : connection_(file),
+      selectKey_(prepared(connection_).handle(), "SELECT value FROM nodes WHERE key = ?1"),
+      selectRange_(connection_.handle(), "SELECT key, value FROM nodes WHERE key >= ?1 AND key < ?2 ORDER BY key"),
+      deleteRange_(connection_.handle(), "DELETE FROM nodes WHERE key >= ?1 AND key < ?2"),
+      upsert_(connection_.handle(), "INSERT OR REPLACE INTO nodes(key, value) VALUES(?1, ?2)"),
+      deleteKey_(connection_.handle(), "DELETE FROM nodes WHERE key = ?1") {}
+
+std::map<std::string, std::string, std::less<>> StoreSession::allRows() {
+    std::map<std::string, std::string, std::less<>> rows;
+    for (auto& [key, text] : rowsFrom("")) rows.emplace(std::move(key), std::move(text));
+    return rows;
+}
+
+const std::string* StoreSession::findRow(const std::string& key) {
+    Use select(selectKey_);
+    select->bind(1, key);
+    if (!select->step()) return nullptr;
+    found_ = select->column(0);
+    return &found_;
+}
+
+std::vector<TreeRow> StoreSession::rowsFrom(const std::string& key) {
+    std::vector<TreeRow> rows;
+    const std::string end = rangeEnd(key);
+    Use select(selectRange_);
+    select->bind(1, key).bind(2, end);
+    while (select->step()) rows.emplace_back(select->column(0), select->column(1));
+    return rows;
+}
+
+std::string StoreSession::read(const NodePath& path) {
+    return readNode(
+        path, [this](const std::string& key) { return findRow(key); },
+        [this](const std::string& key) { return rowsFrom(key); });
+}
+
+void StoreSession::write(const NodePath& path, const nlohmann::json& stored, const std::string& text) {
+    // A row above the node holds it inside its JSON: edit that row. By the rows' layout at most
+    // one ancestor has a row.
+    for (const auto& ancestor : ancestorRowKeys(path)) {
+        const std::string* holder = findRow(ancestor);
+        if (!holder) continue;
+        nlohmann::json doc = nlohmann::json::parse(*holder);
+        setValueAt(doc, path.keys, rowDepth(ancestor), stored);
+        if (doc.is_null()) erase(ancestor);
+        else put(ancestor, doc.dump());
+        return;
+    }
+    const std::string key = rowKey(path);
+    eraseRange(key);
+    if (!stored.is_null()) put(key, text);
+}
+
+void StoreSession::put(const std::string& key, const std::string& text) {
+    Use statement(upsert_);
+    statement->bind(1, key).bind(2, text).step();
+    changes_.push_back({RowChange::Kind::Put, key, text});
+}
+
+void StoreSession::erase(const std::string& key) {
+    Use statement(deleteKey_);
+    statement->bind(1, key).step();
+    changes_.push_back({RowChange::Kind::Erase, key, {}});
+}
+
+void StoreSession::eraseRange(const std::string& key) {
+    const std::string end = rangeEnd(key);
+    Use statement(deleteRange_);
+    statement->bind(1, key).bind(2, end).step();
+    changes_.push_back({RowChange::Kind::EraseRange, key, end});
+}
+
+}  // namespace hatchery::services
