@@ -6,7 +6,14 @@
 
 namespace hatchery::services {
 
-Checkpointer::Checkpointer(const std::filesystem::path& file) : connection_(file), thread_([this] { run(); }) {}
+namespace {
+
+constexpr int kLongLogFrames = 8192;  // 128 MiB of 16 KiB pages
+
+}  // namespace
+
+Checkpointer::Checkpointer(const std::filesystem::path& file, std::function<void()> onLongLog)
+    : onLongLog_(std::move(onLongLog)), connection_(file), thread_([this] { run(); }) {}
 
 Checkpointer::~Checkpointer() {
     {
@@ -22,7 +29,9 @@ void Checkpointer::run() {
     while (!wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
         lock.unlock();
         // Passive: never waits for readers or writers; what it cannot copy now it copies next time.
-        sqlite3_wal_checkpoint_v2(connection_.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int logFrames = 0;
+        sqlite3_wal_checkpoint_v2(connection_.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr);
+        if (logFrames > kLongLogFrames) onLongLog_();
         lock.lock();
     }
 }

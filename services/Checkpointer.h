@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -10,10 +11,11 @@ namespace hatchery::services {
 
 // Copies the write-ahead log back into the database file on a thread of its own. Left to the
 // writer, a checkpoint (with its disk flushes) would run inside some unlucky request and stall
-// every write queued behind it.
+// every write queued behind it. Under writes without pause a checkpoint beside the writer never
+// catches up, so the log would only grow: past a limit `onLongLog` asks the writer to finish one.
 class Checkpointer {
 public:
-    explicit Checkpointer(const std::filesystem::path& file);
+    Checkpointer(const std::filesystem::path& file, std::function<void()> onLongLog);
     ~Checkpointer();
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
@@ -21,6 +23,7 @@ public:
 private:
     void run();
 
+    std::function<void()> onLongLog_;
     SqliteConnection connection_;
     std::mutex mutex_;
     std::condition_variable wake_;

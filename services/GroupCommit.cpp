@@ -35,6 +35,7 @@ void GroupCommit::loop() {
         lock.unlock();
         commit(batch);
         for (Job* job : batch) job->done.release();
+        if (checkpointRequested_.exchange(false)) session_->checkpoint();
         lock.lock();
     }
 }

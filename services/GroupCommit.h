@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -25,6 +26,8 @@ public:
     GroupCommit& operator=(const GroupCommit&) = delete;
 
     void run(const std::function<void(StoreSession&)>& work);
+    // Has the writer run one checkpoint between two commits, when no write can overtake it.
+    void requestCheckpoint() { checkpointRequested_ = true; }
 
 private:
     struct Job {
@@ -44,6 +47,7 @@ private:
     std::condition_variable queued_;
     std::deque<Job*> queue_;
     bool stopping_ = false;
+    std::atomic<bool> checkpointRequested_ = false;
     std::thread thread_;
 };
 

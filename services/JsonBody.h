@@ -1,6 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
+#include <string>
 #include <string_view>
 
 namespace hatchery::services {
@@ -8,7 +7,10 @@ namespace hatchery::services {
 // Deep enough for any record; keeps a hostile body from exhausting a worker's stack.
 inline constexpr int kMaxBodyDepth = 64;
 
-// Parses a request body as one JSON value. Throws BadRequest when it is not JSON or nests too deep.
-nlohmann::json parseJsonBody(std::string_view body);
+// Checks a request body and returns the JSON text to store for it: null members and empty objects
+// dropped ("null" when nothing is left). A body that needs no such change is stored as sent.
+// Throws BadRequest when it is not one JSON value, nests too deep or has a key that cannot name
+// a node.
+std::string storedText(std::string_view body);
 
 }  // namespace hatchery::services

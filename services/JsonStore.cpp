@@ -7,29 +7,24 @@ JsonStore::JsonStore(const std::filesystem::path& file) {
     memory_ = std::make_unique<MemoryRows>(session->allRows());
     writer_ = std::make_unique<GroupCommit>(std::move(session),
                                             [this](RowChanges&& changes) { memory_->apply(std::move(changes)); });
-    checkpointer_ = std::make_unique<Checkpointer>(file);
+    checkpointer_ = std::make_unique<Checkpointer>(file, [this] { writer_->requestCheckpoint(); });
 }
 
 JsonStore::~JsonStore() = default;
 
 std::string JsonStore::read(const NodePath& path) const { return memory_->read(path); }
 
-std::string JsonStore::write(const NodePath& path, const nlohmann::json& value) {
-    const nlohmann::json stored = storedForm(value);  // may refuse a key before any change
-    std::string text = stored.dump();
-    writer_->run([&](StoreSession& session) { session.write(path, stored, text); });
-    return text;
+void JsonStore::write(const NodePath& path, const std::string& text) {
+    writer_->run([&](StoreSession& session) { session.write(path, text); });
 }
 
-void JsonStore::remove(const NodePath& path) { write(path, nullptr); }
+void JsonStore::remove(const NodePath& path) { write(path, "null"); }
 
-bool JsonStore::writeIfMissing(const NodePath& path, const nlohmann::json& value) {
-    const nlohmann::json stored = storedForm(value);
-    const std::string text = stored.dump();
+bool JsonStore::writeIfMissing(const NodePath& path, const std::string& text) {
     bool wrote = false;
     writer_->run([&](StoreSession& session) {
         wrote = session.read(path) == "null";
-        if (wrote) session.write(path, stored, text);
+        if (wrote) session.write(path, text);
     });
     return wrote;
 }

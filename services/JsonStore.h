@@ -1,6 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,12 +22,12 @@ public:
 
     // The subtree's JSON text, "null" when the node is missing.
     std::string read(const NodePath& path) const;
-    // Replaces the subtree, creating missing parents; null or {} removes it. Returns the JSON text
-    // of what is now stored there.
-    std::string write(const NodePath& path, const nlohmann::json& value);
+    // Replaces the subtree with `text` (from storedText()), creating missing parents; "null"
+    // removes it.
+    void write(const NodePath& path, const std::string& text);
     void remove(const NodePath& path);
     // Writes only when the node is missing; returns whether it wrote.
-    bool writeIfMissing(const NodePath& path, const nlohmann::json& value);
+    bool writeIfMissing(const NodePath& path, const std::string& text);
 
 private:
     std::unique_ptr<MemoryRows> memory_;

@@ -1,5 +1,8 @@
 #include "Provisioning.h"
 
+#include <nlohmann/json.hpp>
+
+#include "JsonBody.h"
 #include "JsonStore.h"
 
 namespace hatchery::services {
@@ -8,7 +11,7 @@ std::vector<std::string> provisionDefaults(JsonStore& store, std::string_view se
     std::vector<std::string> written;
     const nlohmann::json records = nlohmann::json::parse(seed);
     for (const auto& [name, record] : records.items()) {
-        if (store.writeIfMissing(NodePath{{name}}, record)) written.push_back(name);
+        if (store.writeIfMissing(NodePath{{name}}, storedText(record.dump()))) written.push_back(name);
     }
     return written;
 }

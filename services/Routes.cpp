@@ -56,7 +56,9 @@ void addRoutes(httplib::Server& server, const RouteContext& context) {
         return context.store.read(path);
     }));
     server.Put(database, databaseHandler(context, [&context](const httplib::Request& request, const NodePath& path) {
-        return context.store.write(path, parseJsonBody(request.body));
+        std::string text = storedText(request.body);
+        context.store.write(path, text);
+        return text;
     }));
     server.Delete(database, databaseHandler(context, [&context](const httplib::Request&, const NodePath& path) {
         context.store.remove(path);

@@ -1,5 +1,7 @@
 #include "StoreSession.h"
 
+#include <sqlite3.h>
+
 namespace hatchery::services {
 namespace {
 
@@ -18,6 +20,7 @@ SqliteConnection& prepared(SqliteConnection& connection) {
     connection.execute("CREATE TABLE IF NOT EXISTS nodes(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     connection.execute("PRAGMA wal_autocheckpoint=0");  // the checkpointer's job
     connection.execute("PRAGMA cache_size=-65536");     // 64 MiB: the writer reads back what it wrote
+    connection.execute("PRAGMA journal_size_limit=67108864");  // a log emptied shrinks back to 64 MiB
     return connection;
 }
 
@@ -60,21 +63,26 @@ std::string StoreSession::read(const NodePath& path) {
         [this](const std::string& key) { return rowsFrom(key); });
 }
 
-void StoreSession::write(const NodePath& path, const nlohmann::json& stored, const std::string& text) {
+void StoreSession::write(const NodePath& path, const std::string& text) {
+    const bool removing = text == "null";
     // A row above the node holds it inside its JSON: edit that row. By the rows' layout at most
     // one ancestor has a row.
     for (const auto& ancestor : ancestorRowKeys(path)) {
         const std::string* holder = findRow(ancestor);
         if (!holder) continue;
         nlohmann::json doc = nlohmann::json::parse(*holder);
-        setValueAt(doc, path.keys, rowDepth(ancestor), stored);
+        setValueAt(doc, path.keys, rowDepth(ancestor), removing ? nlohmann::json() : nlohmann::json::parse(text));
         if (doc.is_null()) erase(ancestor);
         else put(ancestor, doc.dump());
         return;
     }
     const std::string key = rowKey(path);
     eraseRange(key);
-    if (!stored.is_null()) put(key, text);
+    if (!removing) put(key, text);
+}
+
+void StoreSession::checkpoint() {
+    sqlite3_wal_checkpoint_v2(connection_.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void StoreSession::put(const std::string& key, const std::string& text) {

@@ -25,8 +25,8 @@ public:
     std::map<std::string, std::string, std::less<>> allRows();
     // The node's JSON text as this transaction sees it, "null" when it is missing.
     std::string read(const NodePath& path);
-    // Replaces the node with `stored` (the stored form of a value, `text` its JSON); null removes it.
-    void write(const NodePath& path, const nlohmann::json& stored, const std::string& text);
+    // Replaces the node with `text`, JSON in stored form; "null" removes it.
+    void write(const NodePath& path, const std::string& text);
 
     template <typename Work>
     void transaction(Work&& work) {
@@ -43,6 +43,8 @@ public:
     }
 
     RowChanges takeChanges() { return std::move(changes_); }
+    // Copies the whole log back into the database file; call outside a transaction.
+    void checkpoint();
 
 private:
     const std::string* findRow(const std::string& key);
