@@ -8,7 +8,7 @@ namespace hatchery::services {
 
 namespace {
 
-constexpr int kLongLogFrames = 8192;  // 128 MiB of 16 KiB pages
+constexpr int kLongLogFrames = 4096;  // 128 MiB of 32 KiB pages
 
 }  // namespace
 

@@ -53,9 +53,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     sqlite3_busy_timeout(db_, 10000);
     // WAL with NORMAL sync: a committed write is in the log file before the answer goes out, so it
     // survives a crash of this process; only a crash of the whole machine may lose the last commits.
-    // Larger pages put a record in fewer pages, so a commit writes fewer log frames. Takes effect
-    // only on a new database file.
-    execute("PRAGMA page_size=16384");
+    // Large pages hold a whole record (up to about 32 KiB) in one page, so a commit writes few log
+    // frames. Takes effect only on a new database file.
+    execute("PRAGMA page_size=32768");
     execute("PRAGMA journal_mode=WAL");
     execute("PRAGMA synchronous=NORMAL");
 }

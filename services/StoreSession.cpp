@@ -17,7 +17,9 @@ private:
 };
 
 SqliteConnection& prepared(SqliteConnection& connection) {
-    connection.execute("CREATE TABLE IF NOT EXISTS nodes(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    // A rowid table keeps a record inside its page; an index-ordered table would spill anything
+    // over a quarter page into overflow pages.
+    connection.execute("CREATE TABLE IF NOT EXISTS nodes(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     connection.execute("PRAGMA wal_autocheckpoint=0");  // the checkpointer's job
     connection.execute("PRAGMA cache_size=-65536");     // 64 MiB: the writer reads back what it wrote
     connection.execute("PRAGMA journal_size_limit=67108864");  // a log emptied shrinks back to 64 MiB

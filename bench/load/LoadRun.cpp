@@ -42,6 +42,10 @@ void runClient(const LoadTarget& target, int client, int rounds, std::size_t byt
     std::vector<std::string> records;
     for (int round = 0; round < rounds; ++round) records.push_back(loadRecord(client, round, bytes));
     tally.millis.reserve(2 * rounds);
+    // One untimed round opens the connection and creates the node, so the timed rounds see the
+    // steady state of both servers rather than 200 connects at once.
+    http.Put(path.c_str(), loadRecord(client, -1, bytes), "application/json");
+    http.Get(path.c_str());
     ready.arrive_and_wait();
 
     const auto timed = [&](auto&& request) {

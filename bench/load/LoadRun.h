@@ -20,7 +20,8 @@ struct LoadResult {
 };
 
 // `clients` threads, each with its own keep-alive connection, doing `rounds` times a PUT of its
-// record then a GET of it. Every request's latency counts, the first connection included.
+// record then a GET of it, after one untimed round that opens the connection. Every timed
+// request's latency counts.
 LoadResult runLoad(const LoadTarget& target, int clients, int rounds, std::size_t recordBytes);
 
 }  // namespace hatchery::bench

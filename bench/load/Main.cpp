@@ -67,7 +67,8 @@ void print(const char* name, const LoadResult& result) {
 int run(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes) {
     const LoadTarget services{kHost, servicesPort, [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }};
     const LoadTarget jsonServer{kHost, jsonServerPort, [](int c) { return "/records/c" + std::to_string(c); }};
-    std::printf("%d clients, %d rounds of PUT then GET of a %zu-byte record each\n\n", clients, rounds, bytes);
+    std::printf("%d clients, %d timed rounds (after one untimed) of PUT then GET of a %zu-byte record each\n\n",
+                clients, rounds, bytes);
     std::printf("%-18s %10s %9s %12s %10s %10s\n", "server", "requests", "failures", "requests/s", "p50 ms", "p99 ms");
     const LoadResult ours = runLoad(services, clients, rounds, bytes);
     print("hatchery-services", ours);
