@@ -16,8 +16,9 @@ bool isControl(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
-// Reads one UTF-8 sequence at `at`; returns the code point or -1 when malformed.
-long decodeOne(std::string_view text, size_t& at) {
+}  // namespace
+
+long nextCodePoint(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at++]);
     if (lead < 0x80) return lead;
     int extra = 0;
@@ -37,13 +38,11 @@ long decodeOne(std::string_view text, size_t& at) {
     return code;
 }
 
-}  // namespace
-
 void checkNodeKey(std::string_view key) {
     if (key.empty()) throw BadRequest("empty key in path");
     if (key == "." || key == "..") throw BadRequest("key \".\" or \"..\" in path");
     for (size_t at = 0; at < key.size();) {
-        const long code = decodeOne(key, at);
+        const long code = nextCodePoint(key, at);
         if (code < 0) throw BadRequest("key is not valid UTF-8");
         if (isControl(static_cast<char32_t>(code))) throw BadRequest("key holds a control character");
     }

@@ -23,6 +23,30 @@ const std::vector<BadRequestCase> kBadRequests = {
     {"body key dot-dot", "PUT", "/db/Players/bob.json", R"({"..": 2})"},
     {"body key with control character", "PUT", "/db/Players/bob.json", R"({"a\u001fb": 2})"},
     {"deep body key with control character", "PUT", "/db/Players.json", R"({"bob": {"x\n": 2}})"},
+    {"body one level too deep", "PUT", "/db/Players/bob.json", nested(65)},
+    {"unknown escape", "PUT", "/db/Players/bob.json", R"("\x")"},
+    {"lone high surrogate", "PUT", "/db/Players/bob.json", R"("\ud800")"},
+    {"lone low surrogate", "PUT", "/db/Players/bob.json", R"("\udc00")"},
+    {"high surrogate then no low", "PUT", "/db/Players/bob.json", R"("\ud800\u0041")"},
+    {"short unicode escape", "PUT", "/db/Players/bob.json", R"("\u12")"},
+    {"raw tab in string", "PUT", "/db/Players/bob.json", "\"a\tb\""},
+    {"overlong UTF-8 in string", "PUT", "/db/Players/bob.json", "\"\xC0\xAF\""},
+    {"surrogate UTF-8 in string", "PUT", "/db/Players/bob.json", "\"\xED\xA0\x80\""},
+    {"unterminated string", "PUT", "/db/Players/bob.json", R"("abc)"},
+    {"leading zero", "PUT", "/db/Players/bob.json", "01"},
+    {"bare fraction dot", "PUT", "/db/Players/bob.json", "1."},
+    {"no integer part", "PUT", "/db/Players/bob.json", ".5"},
+    {"lone minus", "PUT", "/db/Players/bob.json", "-"},
+    {"plus sign", "PUT", "/db/Players/bob.json", "+1"},
+    {"empty exponent", "PUT", "/db/Players/bob.json", "1e"},
+    {"cut literal", "PUT", "/db/Players/bob.json", "tru"},
+    {"long literal", "PUT", "/db/Players/bob.json", "nulll"},
+    {"two values", "PUT", "/db/Players/bob.json", "1 2"},
+    {"trailing comma in array", "PUT", "/db/Players/bob.json", "[1,]"},
+    {"trailing comma in object", "PUT", "/db/Players/bob.json", R"({"a":1,})"},
+    {"member without value", "PUT", "/db/Players/bob.json", R"({"a"})"},
+    {"unquoted key", "PUT", "/db/Players/bob.json", "{a:1}"},
+    {"unclosed array", "PUT", "/db/Players/bob.json", "[1"},
     {"no .json", "GET", "/db/Players/bob", ""},
     {"no .json on put", "PUT", "/db/Players/bob", "1"},
     {"no .json on delete", "DELETE", "/db/Players", ""},
@@ -96,6 +120,22 @@ TEST_F(BadInputTest, BodyLimitIsAnOption) {
 TEST_F(BadInputTest, UnknownPathsAnswerJsonNotFound) {
     for (const std::string target : {"/nothing", "/db", "/dbx/a.json", "/time/x"})
         expectRefusedUnchanged(client->get(target), 404, target);
+}
+
+TEST_F(BadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
+    const std::vector<std::string> bodies = {
+        R"("\ud83d\udc23")", "1E+5", "-0.0e-0", "[[[]]]", " {\"a\" :\t[ 1 , 2 ] }\r\n",
+        R"("\"\\\/\b\f\n\r\t\u0000")", "\"\xF0\x9F\x90\xA3 \xC3\xA9\"", R"({"k":{"\u00e9":1}})",
+        R"([{}, null, {"a": null}])", R"({"a":[{"\u0001":1}]})", nested(64), "12345678901234567890123",
+        R"({"a":{"b":null,"c":{}},"d":1})"};
+    for (const auto& body : bodies) {
+        const Reply put = client->put("/db/Odd/value.json", body);
+        ASSERT_EQ(put.status, 200) << body << ": " << put.body;
+        auto expected = nlohmann::json::parse(body);
+        if (expected.is_object() && expected.contains("d")) expected = {{"d", 1}};  // nulls and {} dropped
+        EXPECT_EQ(client->node("Odd/value"), expected) << body;
+        EXPECT_EQ(client->node("Odd"), nlohmann::json({{"value", expected}})) << body;
+    }
 }
 
 TEST_F(BadInputTest, KeysThatLookOddButAreValidAreAccepted) {
