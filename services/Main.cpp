@@ -1,4 +1,6 @@
 // hatchery-services: the local JSON database, time script and version script for the game.
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -21,7 +23,7 @@ namespace {
 
 int serve(const Options& options) {
     blockStopSignals();
-    RequestLog log(stdout);
+    RequestLog log(STDOUT_FILENO);
     std::filesystem::create_directories(options.dataFolder);
     JsonStore store(options.dataFolder / "database.sqlite3");
     for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");

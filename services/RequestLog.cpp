@@ -2,7 +2,11 @@
 
 #include <httplib.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 
@@ -55,18 +59,19 @@ void RequestLog::write(const httplib::Request& request, const httplib::Response&
     const std::string path = printable(targetPath(request.target.empty() ? request.path : request.target));
     char duration[32];
     std::snprintf(duration, sizeof duration, "%.2fms", millis);
-    const std::string line = utcStamp() + " " + printable(request.method) + " " + path + " " +
-                             std::to_string(response.status) + " " + duration + "\n";
-    std::lock_guard lock(mutex_);
-    std::fputs(line.c_str(), out_);
-    std::fflush(out_);
+    emit(utcStamp() + " " + printable(request.method) + " " + path + " " + std::to_string(response.status) + " " +
+         duration + "\n");
 }
 
-void RequestLog::note(std::string_view line) {
-    std::lock_guard lock(mutex_);
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fputc('\n', out_);
-    std::fflush(out_);
+void RequestLog::note(std::string_view line) { emit(std::string(line) + "\n"); }
+
+void RequestLog::emit(std::string line) {
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = ::write(fd_, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // a log that cannot be written must not stop the services
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 }  // namespace hatchery::services

@@ -1,6 +1,5 @@
 #pragma once
-#include <cstdio>
-#include <mutex>
+#include <string>
 #include <string_view>
 
 namespace httplib {
@@ -11,10 +10,11 @@ struct Response;
 namespace hatchery::services {
 
 // One line per answered request: UTC time, method, path without query, status, duration.
-// Never a body, a query or a header: those may carry records or credentials.
+// Never a body, a query or a header: those may carry records or credentials. Each line goes out in
+// one write() of its own, so lines of concurrent requests never mix and none waits for a lock.
 class RequestLog {
 public:
-    explicit RequestLog(std::FILE* out) : out_(out) {}
+    explicit RequestLog(int fd) : fd_(fd) {}
 
     // Call when a request starts being handled on this thread.
     static void markStart();
@@ -22,8 +22,9 @@ public:
     void note(std::string_view line);
 
 private:
-    std::FILE* out_;
-    std::mutex mutex_;
+    void emit(std::string line);
+
+    int fd_;
 };
 
 }  // namespace hatchery::services

@@ -62,6 +62,8 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
 
 SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
 
+int SqliteConnection::changes() const { return sqlite3_changes(db_); }
+
 void SqliteConnection::execute(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {

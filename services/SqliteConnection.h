@@ -42,6 +42,7 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     void execute(const char* sql);
+    int changes() const;  // rows changed by the last statement
     sqlite3* handle() const { return db_; }
 
 private:

@@ -33,7 +33,8 @@ StoreSession::StoreSession(const std::filesystem::path& file)
       selectKey_(prepared(connection_).handle(), "SELECT value FROM nodes WHERE key = ?1"),
       selectRange_(connection_.handle(), "SELECT key, value FROM nodes WHERE key >= ?1 AND key < ?2 ORDER BY key"),
       deleteRange_(connection_.handle(), "DELETE FROM nodes WHERE key >= ?1 AND key < ?2"),
-      upsert_(connection_.handle(), "INSERT OR REPLACE INTO nodes(key, value) VALUES(?1, ?2)"),
+      update_(connection_.handle(), "UPDATE nodes SET value = ?2 WHERE key = ?1"),
+      insert_(connection_.handle(), "INSERT INTO nodes(key, value) VALUES(?1, ?2)"),
       deleteKey_(connection_.handle(), "DELETE FROM nodes WHERE key = ?1") {}
 
 std::map<std::string, std::string, std::less<>> StoreSession::allRows() {
@@ -79,8 +80,10 @@ void StoreSession::write(const NodePath& path, const std::string& text) {
         return;
     }
     const std::string key = rowKey(path);
-    eraseRange(key);
-    if (!removing) put(key, text);
+    const std::string end = rangeEnd(key);
+    if (removing) return eraseRange(key, end);
+    eraseRange(key + kKeySeparator, end);  // rows below; the node's own row is updated in place
+    put(key, text);
 }
 
 void StoreSession::checkpoint() {
@@ -88,8 +91,16 @@ void StoreSession::checkpoint() {
 }
 
 void StoreSession::put(const std::string& key, const std::string& text) {
-    Use statement(upsert_);
-    statement->bind(1, key).bind(2, text).step();
+    bool updated = false;
+    {
+        Use statement(update_);
+        statement->bind(1, key).bind(2, text).step();
+        updated = connection_.changes() > 0;
+    }
+    if (!updated) {
+        Use statement(insert_);
+        statement->bind(1, key).bind(2, text).step();
+    }
     changes_.push_back({RowChange::Kind::Put, key, text});
 }
 
@@ -99,11 +110,10 @@ void StoreSession::erase(const std::string& key) {
     changes_.push_back({RowChange::Kind::Erase, key, {}});
 }
 
-void StoreSession::eraseRange(const std::string& key) {
-    const std::string end = rangeEnd(key);
+void StoreSession::eraseRange(const std::string& start, const std::string& end) {
     Use statement(deleteRange_);
-    statement->bind(1, key).bind(2, end).step();
-    changes_.push_back({RowChange::Kind::EraseRange, key, end});
+    statement->bind(1, start).bind(2, end).step();
+    if (connection_.changes() > 0) changes_.push_back({RowChange::Kind::EraseRange, start, end});
 }
 
 }  // namespace hatchery::services

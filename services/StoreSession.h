@@ -51,13 +51,14 @@ private:
     std::vector<TreeRow> rowsFrom(const std::string& key);
     void put(const std::string& key, const std::string& text);
     void erase(const std::string& key);
-    void eraseRange(const std::string& key);
+    void eraseRange(const std::string& start, const std::string& end);
 
     SqliteConnection connection_;
     Statement selectKey_;
     Statement selectRange_;
     Statement deleteRange_;
-    Statement upsert_;
+    Statement update_;
+    Statement insert_;
     Statement deleteKey_;
     std::string found_;
     RowChanges changes_;
