@@ -1,6 +1,7 @@
 #include "Routes.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "AccessRules.h"
 #include "BadRequest.h"
