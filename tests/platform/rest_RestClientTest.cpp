@@ -108,7 +108,9 @@ TEST_F(RestClientTest, NullAndUnreadableBodiesGiveNoRecord) {
     EXPECT_EQ(got.failures, 0);
     EXPECT_FALSE(got.record.has_value());
     ASSERT_EQ(log.size(), c.logged ? 1u : 0u);
-    if (c.logged) EXPECT_EQ(log[0].find("secret"), std::string::npos);
+    if (c.logged) {
+      EXPECT_EQ(log[0].find("secret"), std::string::npos);
+    }
   }
 }
 
@@ -135,17 +137,18 @@ TEST_F(RestClientTest, FailedAndTimedOutReadsCallOnlyTheFailureContinuation) {
 }
 
 TEST_F(RestClientTest, EveryRequestCarriesTheCredentialsHeader) {
-  for (const std::string& credentials : {std::string(), std::string("Bearer token-1")}) {
-    rest.SetCredentials(credentials);
-    bool done = false;
-    ASSERT_TRUE(Wait(rest.Put("a.json", Counter{}, [&](bool) { done = true; }), done));
-    EXPECT_EQ(server.LastHeader("Authorization"), credentials);
-    GetCounter(rest, "a.json");
-    EXPECT_EQ(server.LastHeader("Authorization"), credentials);
-    done = false;
-    ASSERT_TRUE(Wait(rest.Delete("a.json", [&](bool) { done = true; }), done));
-    EXPECT_EQ(server.LastHeader("Authorization"), credentials);
-  }
+  // Before sign-in the header goes out with an empty value ("Name;" is libcurl's form for that).
+  EXPECT_EQ(rest.Headers(), HttpHeaders{"Authorization;"});
+  rest.SetCredentials("Bearer token-1");
+  EXPECT_EQ(rest.Headers(), HttpHeaders{"Authorization: Bearer token-1"});
+  bool done = false;
+  ASSERT_TRUE(Wait(rest.Put("a.json", Counter{}, [&](bool) { done = true; }), done));
+  EXPECT_EQ(server.LastHeader("Authorization"), "Bearer token-1");
+  GetCounter(rest, "a.json");
+  EXPECT_EQ(server.LastHeader("Authorization"), "Bearer token-1");
+  done = false;
+  ASSERT_TRUE(Wait(rest.Delete("a.json", [&](bool) { done = true; }), done));
+  EXPECT_EQ(server.LastHeader("Authorization"), "Bearer token-1");
 }
 
 TEST_F(RestClientTest, KeyedPathAddressesExactlyOneNode) {
@@ -155,7 +158,7 @@ TEST_F(RestClientTest, KeyedPathAddressesExactlyOneNode) {
 }
 
 TEST_F(RestClientTest, PathsThatWouldAddressAParentAreRefused) {
-  for (const std::string& path : {"", ".json", "Players/.json", "Players//x.json", "Players/../x.json",
+  for (const char* path : {"", ".json", "Players/.json", "Players//x.json", "Players/../x.json",
                                   "Players/..json", "/Players/x.json"}) {
     SCOPED_TRACE(path);
     log.clear();
