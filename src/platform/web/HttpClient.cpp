@@ -55,8 +55,10 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient& HttpClient::Instance() {
-  static HttpClient instance;
-  return instance;
+  // Never destroyed: the engine and its components may still start or drop requests while the
+  // process's statics are torn down, in whatever order that happens.
+  static HttpClient* instance = new HttpClient();
+  return *instance;
 }
 
 HttpClient::RequestId HttpClient::Get(const std::string& url, const HttpHeaders& headers,

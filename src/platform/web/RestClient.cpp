@@ -37,8 +37,8 @@ HttpClient::Callback Reply(std::function<void(const HttpResponse&)> onOk, RestCl
 RestClient::RestClient(std::string baseUrl, HttpClient& http) : http_(http), baseUrl_(std::move(baseUrl)) {}
 
 RestClient& RestClient::Instance() {
-  static RestClient instance;
-  return instance;
+  static RestClient* instance = new RestClient();  // never destroyed, like the HTTP client
+  return *instance;
 }
 
 HttpHeaders RestClient::Headers() const {
