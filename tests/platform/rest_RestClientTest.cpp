@@ -119,7 +119,8 @@ TEST_F(RestClientTest, FailedAndTimedOutReadsCallOnlyTheFailureContinuation) {
   rest.SetCredentials("Bearer hush-hush");
   test::SilentSocket silent;
   RestClient toSilent{silent.BaseUrl(), http};
-  RestClient toClosed{"http://127.0.0.1:" + std::to_string(test::ClosedPort()) + "/", http};
+  test::ClosedPort closed;
+  RestClient toClosed{closed.BaseUrl(), http};
 
   for (RestClient* client : {&rest, &toSilent, &toClosed}) {
     log.clear();

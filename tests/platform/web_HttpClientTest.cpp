@@ -60,11 +60,12 @@ TEST_F(HttpClientTest, FailuresYieldTheEmptyTextAndOneLogLine) {
   server.Answer("missing.json", 404, "not here");
   server.Answer("broken.json", 500, "stack trace");
   test::SilentSocket silent;
+  test::ClosedPort closed;
   client.SetLimits({std::chrono::milliseconds(2000), std::chrono::milliseconds(300)});
   const std::string urls[] = {
       server.BaseUrl() + "missing.json",
       server.BaseUrl() + "broken.json",
-      "http://127.0.0.1:" + std::to_string(test::ClosedPort()) + "/x.json",
+      closed.BaseUrl() + "x.json",
       silent.BaseUrl() + "hangs.json",  // accepted, never answered: the total limit ends it
       "file:///etc/hostname",           // only http and https are spoken
   };

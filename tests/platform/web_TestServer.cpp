@@ -143,12 +143,11 @@ SilentSocket::~SilentSocket() { close(fd_); }
 
 std::string SilentSocket::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
-int ClosedPort() {
-  int port = 0;
-  const int fd = BindLoopback(port);
-  close(fd);  // bound and released, never listened on
-  return port;
-}
+ClosedPort::ClosedPort() { fd_ = BindLoopback(port_); }  // bound, never listened on
+
+ClosedPort::~ClosedPort() { close(fd_); }
+
+std::string ClosedPort::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 bool PumpUntil(HttpClient& client, const std::function<bool()>& done) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);

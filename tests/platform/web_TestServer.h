@@ -73,8 +73,17 @@ class SilentSocket {
   int port_ = 0;
 };
 
-// A port on 127.0.0.1 where nothing listens.
-int ClosedPort();
+// A port on 127.0.0.1 where nothing listens; held bound so no other test can take it meanwhile.
+class ClosedPort {
+ public:
+  ClosedPort();
+  ~ClosedPort();
+  std::string BaseUrl() const;
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
 
 // Pumps until `done` holds; gives up after a generous safety limit so a fault cannot hang the run.
 bool PumpUntil(HttpClient& client, const std::function<bool()>& done);

@@ -68,7 +68,8 @@ TEST_F(WebGetTest, FailedRequestResumesWithTheEmptyText) {
   ASSERT_TRUE(FramesUntil([&] { return text.has_value(); }));
   EXPECT_EQ(*text, "");
   text.reset();
-  fetcher->StartCoroutine(fetcher->Fetch("http://127.0.0.1:" + std::to_string(test::ClosedPort()) + "/"));
+  test::ClosedPort closed;
+  fetcher->StartCoroutine(fetcher->Fetch(closed.BaseUrl()));
   ASSERT_TRUE(FramesUntil([&] { return text.has_value(); }));
   EXPECT_EQ(*text, "");
 }
