@@ -91,7 +91,7 @@ std::string GeneralDigits(double value, int precision) {
   if (d.digits == "0") return "0";
   const int exponent = d.pointAt - 1;
   std::string out = d.negative ? "-" : "";
-  if (exponent >= precision || exponent < -5) {
+  if (exponent >= precision || exponent < -4) {
     out += d.digits.substr(0, 1);
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
     char e[16];
