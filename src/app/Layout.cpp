@@ -66,8 +66,10 @@ void Visit(GameObject& o, const Context& ctx, std::vector<DrawItem>& out) {
   child.clickThrough = item.clickThrough;
   float baseX, baseY, w, h;
   if (item.world) {
-    const float wx = (ctx.world ? ctx.originX : 0) + t.localPosition.x;
-    const float wy = (ctx.world ? ctx.originY : 0) + t.localPosition.y;
+    // As the game reads it: the sum of the local positions up the whole hierarchy, so world objects
+    // sit under UI parents placed at the origin.
+    const Vector3 world = o.WorldPosition();
+    const float wx = world.x, wy = world.y;
     const float ppu = PixelsPerWorldUnit();
     w = t.size.x * ppu;
     h = t.size.y * ppu;

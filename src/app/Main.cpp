@@ -33,7 +33,7 @@ bool Configure(const app::Options& o) {
   return true;
 }
 
-double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double ElapsedSeconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   for (;;) {
     if (!window.PollEvents()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(std::min(0.25, Seconds(now - last)));
+    const float dt = static_cast<float>(std::min(0.25, ElapsedSeconds(now - last)));
     last = now;
     gameTime += dt;
     window.Frame(dt);
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     }
     window.Present();
     const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
-    const double spent = Seconds(SDL_GetPerformanceCounter() - now);
+    const double spent = ElapsedSeconds(SDL_GetPerformanceCounter() - now);
     const double wait = 1.0 / fps - spent;
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }

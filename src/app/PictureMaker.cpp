@@ -76,7 +76,10 @@ std::string Initials(std::string_view name) {
   std::string out;
   for (char ch : name)
     if (ch >= 'A' && ch <= 'Z' && out.size() < 2) out += ch;
-  if (out.size() < 2 && name.size() >= 2) out = std::string(1, name[0]) + name[1];
+  if (out.size() < 2 && name.size() >= 2) {
+    out.assign(1, name[0]);
+    out.push_back(name[1]);
+  }
   if (out.empty()) out = "?";
   return out;
 }

@@ -12,7 +12,7 @@ namespace hatchery::scenes {
 // Small builders for the scene's objects. Positions are the top-left corner relative to the parent,
 // in canvas pixels (1080 x 1920).
 namespace Style {
-inline constexpr Color Card = Color::FromBytes(28, 30, 52, 235);
+inline constexpr Color Card = Color::FromBytes(28, 30, 52, 252);
 inline constexpr Color CardLight = Color::FromBytes(52, 56, 92, 255);
 inline constexpr Color Bar = Color::FromBytes(20, 22, 40, 230);
 inline constexpr Color Green = Color::FromBytes(46, 184, 92);
