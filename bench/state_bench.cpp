@@ -58,6 +58,17 @@ namespace {
 
 std::size_t Allocations() { return allocations.load(std::memory_order_relaxed); }
 
+// A zero count means something only if the counter sees allocations at all.
+bool CounterWorks(benchmark::State& state) {
+  const std::size_t before = Allocations();
+  auto* probe = new std::string(64, 'x');
+  benchmark::DoNotOptimize(probe);
+  delete probe;
+  if (Allocations() - before >= 2) return true;
+  state.SkipWithError("the counting allocator is not in use");
+  return false;
+}
+
 // The income bar with the labels it writes, as the game scene has it.
 struct IncomeScene {
   CoinsBar* bar = nullptr;
@@ -88,6 +99,7 @@ struct IncomeScene {
 
 // A fixed step that does not pay out.
 void BM_IncomeTickWithoutPayout(benchmark::State& state) {
+  if (!CounterWorks(state)) return;
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) {
@@ -101,6 +113,7 @@ BENCHMARK(BM_IncomeTickWithoutPayout);
 
 // A fixed step that pays out: the coins grow and both texts are made again.
 void BM_IncomeTickWithPayout(benchmark::State& state) {
+  if (!CounterWorks(state)) return;
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) {
@@ -115,6 +128,7 @@ BENCHMARK(BM_IncomeTickWithPayout);
 
 // The bar left alone: 51 fixed steps per payout, as in play.
 void BM_IncomeTickUntouched(benchmark::State& state) {
+  if (!CounterWorks(state)) return;
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) scene.bar->FixedUpdate();
@@ -125,6 +139,7 @@ BENCHMARK(BM_IncomeTickUntouched);
 
 // A whole engine frame holding one fixed step of the income scene.
 void BM_EngineFrameWithIncomeBar(benchmark::State& state) {
+  if (!CounterWorks(state)) return;
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) Engine::Get().Frame(0.02f);
@@ -136,6 +151,7 @@ BENCHMARK(BM_EngineFrameWithIncomeBar);
 // The re-sort after an add that fills the inventory (99 pets + 1). Arg 0: the new pet has the
 // highest rate and climbs from slot 99 to slot 0 (the worst case); arg 1: it belongs in the middle.
 void BM_ResortAfterAddIntoFullInventory(benchmark::State& state) {
+  if (!CounterWorks(state)) return;
   ResetProcessState();
   const bool climbsToTop = state.range(0) == 0;
   for (int i = 0; i < 99; ++i) PetsAdder::AddPet("Pet" + std::to_string(i % 10), "Common", 1000 + 2 * i);
@@ -167,6 +183,7 @@ BENCHMARK(BM_ResortAfterAddIntoFullInventory)->Arg(0)->Arg(1);
 
 // The re-sort alone on a full, already sorted inventory.
 void BM_ResortOfSortedFullInventory(benchmark::State& state) {
+  if (!CounterWorks(state)) return;
   ResetProcessState();
   for (int i = 0; i < 100; ++i) PetsAdder::AddPet("Pet" + std::to_string(i % 10), "Common", 1000 + i);
   const std::size_t before = Allocations();
