@@ -1,0 +1,63 @@
+// hatchery-services: the local JSON database, time script and version script for the game.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AccessRules.h"
+#include "JsonStore.h"
+#include "ListeningServer.h"
+#include "Options.h"
+#include "Provisioning.h"
+#include "RequestLog.h"
+#include "Routes.h"
+#include "SeedText.h"
+#include "StopSignals.h"
+
+namespace hatchery::services {
+namespace {
+
+int serve(const Options& options) {
+    RequestLog log(stdout);
+    std::filesystem::create_directories(options.dataFolder);
+    JsonStore store(options.dataFolder / "database.sqlite3");
+    for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
+
+    AccessRules rules;
+    const RouteContext context{store, rules, log, options.gameVersion};
+    ListeningServer server(options);
+    addRoutes(server.routes(), context);
+    const int port = server.bind(options.host, options.port);
+
+    StopSignals signals([&server] { server.stop(); });
+    log.note("hatchery-services listening on http://" + options.host + ":" + std::to_string(port) +
+             "/ (data in " + options.dataFolder.string() + ")");
+    const bool served = server.run();
+    log.note(served ? "stopped" : "serving failed");
+    return served ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace hatchery::services
+
+int main(int argc, char** argv) {
+    using namespace hatchery::services;
+    Options options;
+    try {
+        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "hatchery-services: %s\n%s", error.what(), usageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return serve(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "hatchery-services: %s\n", error.what());
+        return 1;
+    }
+}
