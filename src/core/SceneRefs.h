@@ -2,19 +2,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/SceneField.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace hatchery {
-
-// A reference the scene sets on a component: the object, or the missing-object error naming the field.
-template <class T>
-T& Field(T* reference, std::string_view name) {
-  if (!reference) throw MissingObjectError(std::string(name));
-  return *reference;
-}
 
 // The component's own label, taken when it started: missing means the scene gave its object none.
 inline Text& OwnLabel(Text* label, const GameObject& owner) {
