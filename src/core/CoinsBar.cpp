@@ -15,7 +15,7 @@ void CoinsBar::Start() { timerBar = GetComponent<Image>(); }
 
 // Runs on every fixed step: no allocation here except the two texts of a payout.
 void CoinsBar::FixedUpdate() {
-  Image& bar = Field(timerBar, "timerBar");
+  Image& bar = RequireField(timerBar, "timerBar");
   bar.SetFillAmount(bar.fillAmount() + 0.02f);
   if (bar.fillAmount() >= 1.0f) {
     bar.SetFillAmount(0);
@@ -27,11 +27,11 @@ void CoinsBar::FixedUpdate() {
 void CoinsBar::PayOut() {
   const float rate = VarCntrl::AddsCoins * static_cast<float>(VarCntrl::Rebirths);
   VarCntrl::Coins = VarCntrl::Coins + rate * GameManager::MultCoins;
-  Field(ReqUpPriceSlider, "ReqUpPriceSlider").SetValue(VarCntrl::Coins);
+  RequireField(ReqUpPriceSlider, "ReqUpPriceSlider").SetValue(VarCntrl::Coins);
   setNextLvLprice();
-  std::string& label = Field(TxReqCoinsToLvLup, "TxReqCoinsToLvLup").text;
+  std::string& label = RequireField(TxReqCoinsToLvLup, "TxReqCoinsToLvLup").text;
   // Built in place so the label keeps its buffer from one payout to the next.
-  label.assign(Field(oTextCoins, "oTextCoins").text);
+  label.assign(RequireField(oTextCoins, "oTextCoins").text);
   label += '/';
   label += NextLvLprice;
 }
@@ -55,7 +55,7 @@ void CoinsBar::setNextLvLprice() {
 
 void CoinsBar::TapTap() {
   if (canTap) {
-    Image& bar = Field(timerBar, "timerBar");
+    Image& bar = RequireField(timerBar, "timerBar");
     bar.SetFillAmount(bar.fillAmount() + 1.0f);
     Invoke("ReEnableCanTap", 0.05f, [this] { ReEnableCanTap(); });
   }

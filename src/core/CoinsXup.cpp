@@ -36,7 +36,7 @@ void CoinsXup::OnTapTap() {
   counter = 0;
   MultCoinsCounter = n + 1;
   GameManager::MultCoins = MultiplierAfterTap(n, VarCntrl::Rebirths, GameManager::MultCoins);
-  Field(txMultCoinsCounter, "txMultCoinsCounter").text =
+  RequireField(txMultCoinsCounter, "txMultCoinsCounter").text =
       "<size=25>x</size>" + NumberText::General(GameManager::MultCoins);
   const Vector3 world = Camera::ScreenToWorldPoint(Input::mousePosition());
   SetPosition({world.x, world.y, 0});

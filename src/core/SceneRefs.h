@@ -2,13 +2,20 @@
 #include <string>
 #include <string_view>
 
-#include "core/SceneField.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace hatchery {
+
+// A reference the scene builder sets on a component. An unset one is an error of the scene, reported
+// the way the engine reports a missing object.
+template <class T>
+T& RequireField(T* field, std::string_view name) {
+  if (!field) throw MissingObjectError(std::string(name));
+  return *field;
+}
 
 // The component's own label, taken when it started: missing means the scene gave its object none.
 inline Text& OwnLabel(Text* label, const GameObject& owner) {
