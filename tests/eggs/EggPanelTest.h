@@ -4,6 +4,7 @@
 #include "eggs/Boosts.h"
 #include "eggs/TxAvaiable3EggsToOpen.h"
 #include "eggs/sEggsBuyButt.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
