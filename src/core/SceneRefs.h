@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Errors.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace hatchery {
+
+// A reference the scene sets on a component: the object, or the missing-object error naming the field.
+template <class T>
+T& Field(T* reference, std::string_view name) {
+  if (!reference) throw MissingObjectError(std::string(name));
+  return *reference;
+}
+
+// The component's own label, taken when it started: missing means the scene gave its object none.
+inline Text& OwnLabel(Text* label, const GameObject& owner) {
+  if (!label) throw MissingObjectError(owner.name() + " (label)");
+  return *label;
+}
+
+// Objects found by name at each use; a missing or hidden one is an error of the scene.
+inline Text& FindText(std::string_view name) { return GameObject::FindRequired(name).RequireComponent<Text>(); }
+inline Image& FindImage(std::string_view name) { return GameObject::FindRequired(name).RequireComponent<Image>(); }
+
+}  // namespace hatchery
