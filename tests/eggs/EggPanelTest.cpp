@@ -69,6 +69,11 @@ void EggPanelTest::Build(bool withBoosts) {
   Steps(1);
 }
 
+void EggPanelTest::TearDown() {
+  for (const std::string& line : log) EXPECT_NE(line.rfind("E ", 0), 0u) << line;
+  EngineTest::TearDown();
+}
+
 GameObject& EggPanelTest::Object(const std::string& name) const {
   GameObject* o = Engine::Get().activeScene()->FindIncludingInactive(name);
   if (!o) throw MissingObjectError(name);

@@ -22,6 +22,8 @@ class EggPanelTest : public EngineTest {
   // Builds the panel and runs its first frame (the start and one fixed step). Without boosts the
   // price label and the switches are left to the test.
   void Build(bool withBoosts = true);
+  // A complete panel logs no scene errors.
+  void TearDown() override;
 
   GameObject& Object(const std::string& name) const;  // hidden ones too
   Text& TextOf(const std::string& name) const { return Object(name).RequireComponent<Text>(); }
