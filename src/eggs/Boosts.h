@@ -9,7 +9,9 @@
 namespace hatchery {
 
 // The six boost and card toggles: choosing, excluding, and switching off each choice whose charges
-// have run out. Also keeps the egg price label and the card pictures.
+// have run out. Also keeps the egg price label and the card pictures. Each choice's toggle (Toggle),
+// backgrounds (Image) and count label (Text) are found by name, see BoostChoices.cpp; the card pictures
+// "LegendaryImage", "MythicImage", "VIPImage" are Images.
 class Boosts : public Component {
  public:
   Text* TxEggPrice = nullptr;  // set by the scene builder
@@ -26,7 +28,8 @@ class Boosts : public Component {
   bool EQPMythicOpen = false;
   bool EQPVIPOpen = false;
 
-  // Bound to the six toggles' clicks; each reads and sets its toggle itself.
+  // Bound to the six toggles' clicks (a Button on the toggle, not the toggle's own flip): each reads
+  // and sets its toggle itself.
   void OnClick3EggOpen() { Choose(BoostChoice::ThreeEggs); }
   void OnClickFastopenEggs() { Choose(BoostChoice::FastOpen); }
   void OnClickAutoopenEggs() { Choose(BoostChoice::AutoOpen); }

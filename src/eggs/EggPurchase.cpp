@@ -66,8 +66,8 @@ void sEggsBuyButt::Buying() {
 // second click in that gap must neither show a refusal nor bring the arrows back.
 void sEggsBuyButt::Refuse() {
   if (a != 0 || counter) return;
-  const bool short_ = boost3Eggopen ? VarCntrl::Coins < 3 * EggPrice : VarCntrl::Coins < EggPrice;
-  if (short_) Ref(PanelNoEngouchCoins, "PanelNoEngouchCoins").SetActive(true);
+  const bool coinsShort = boost3Eggopen ? VarCntrl::Coins < 3 * EggPrice : VarCntrl::Coins < EggPrice;
+  if (coinsShort) Ref(PanelNoEngouchCoins, "PanelNoEngouchCoins").SetActive(true);
   else if (Ref(ObjTxEggPrice, "ObjTxEggPrice").activeInHierarchy())
     Ref(PanelDeleteSomePets3, "PanelDeleteSomePets3").SetActive(true);
   BuyLabel().text = "Buy";

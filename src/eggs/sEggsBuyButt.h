@@ -13,6 +13,10 @@ namespace hatchery {
 
 // The egg panel: the egg shop state, the egg switch, the purchase and hatch machine, the progress
 // slider with its card rewards and the sleep of the last egg.
+//
+// Found by name while it runs (active objects): "TextCurrentEgg" and "TxBuy" (Text), "PetStat0" to
+// "PetStat5" and "NextPet0" to "NextPet2" (Image), "Egg1" to "Egg3" (Image or SpriteRenderer). The hatch
+// runs on this component's fixed steps, so it pauses while the panel's object is hidden.
 class sEggsBuyButt : public Component {
  public:
   // Egg shop state, for the whole process; nothing saves it.
