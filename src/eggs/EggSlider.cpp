@@ -21,8 +21,8 @@ void sEggsBuyButt::SliderEggs() {
   const auto at = static_cast<std::size_t>(c);
   EggSelectedPetsTaken();
   Slider& bar = Ref(EGGsSlider, "EGGsSlider");
-  Text& label = Ref(TxEGGsSlider, "TxEGGsSlider");
   bar.SetValue(static_cast<float>(VarCntrl::EGGsSlider.at(at)));
+  Text& label = Ref(TxEGGsSlider, "TxEGGsSlider");
   label.text = NumberText::Integer(VarCntrl::EGGsSlider.at(at)) + "/25";
   if (bar.value() >= kCardAt) {
     VarCntrl::EGGsSlider.at(at) -= kCardAt;

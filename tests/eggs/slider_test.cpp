@@ -111,6 +111,17 @@ TEST_F(SliderTest, AMissingPlaceDoesNotHideTheOthers) {
   EXPECT_EQ(Place(2), "LakeFlower");
 }
 
+TEST_F(SliderTest, AMissingFirstPlaceAtARewardEndsTheRefreshAfterTheCounterDrops) {
+  Build();
+  Object("NextPet0").SetActive(false);
+  VarCntrl::EGGsSlider[0] = 25;
+  EXPECT_THROW(shop->SliderEggs(), MissingObjectError);
+  EXPECT_EQ(VarCntrl::EGGsSlider[0], 0);
+  EXPECT_EQ(TextOf("TxEGGsSlider").text, "0/25");
+  EXPECT_EQ(VarCntrl::AvailableLegendaryCard[0], 0);
+  EXPECT_EQ(VarCntrl::NextCard0, (std::array<int, 3>{0, 1, 2}));
+}
+
 TEST_F(SliderTest, AShortBarNeverGivesACard) {
   Build();
   shop->EGGsSlider->maxValue = 20;
