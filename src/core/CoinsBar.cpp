@@ -2,7 +2,7 @@
 
 #include "core/AmountFormat.h"
 #include "core/GameManager.h"
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -15,7 +15,7 @@ void CoinsBar::Start() { timerBar = GetComponent<Image>(); }
 
 // Runs on every fixed step: no allocation here except the two texts of a payout.
 void CoinsBar::FixedUpdate() {
-  Image& bar = RequireField(timerBar, "timerBar");
+  Image& bar = Field(timerBar, "timerBar");
   bar.SetFillAmount(bar.fillAmount() + 0.02f);
   if (bar.fillAmount() >= 1.0f) {
     bar.SetFillAmount(0);
@@ -27,11 +27,11 @@ void CoinsBar::FixedUpdate() {
 void CoinsBar::PayOut() {
   const float rate = VarCntrl::AddsCoins * static_cast<float>(VarCntrl::Rebirths);
   VarCntrl::Coins = VarCntrl::Coins + rate * GameManager::MultCoins;
-  RequireField(ReqUpPriceSlider, "ReqUpPriceSlider").SetValue(VarCntrl::Coins);
+  Field(ReqUpPriceSlider, "ReqUpPriceSlider").SetValue(VarCntrl::Coins);
   setNextLvLprice();
-  std::string& label = RequireField(TxReqCoinsToLvLup, "TxReqCoinsToLvLup").text;
+  std::string& label = Field(TxReqCoinsToLvLup, "TxReqCoinsToLvLup").text;
   // Built in place so the label keeps its buffer from one payout to the next.
-  label.assign(RequireField(oTextCoins, "oTextCoins").text);
+  label.assign(Field(oTextCoins, "oTextCoins").text);
   label += '/';
   label += NextLvLprice;
 }
@@ -55,7 +55,7 @@ void CoinsBar::setNextLvLprice() {
 
 void CoinsBar::TapTap() {
   if (canTap) {
-    Image& bar = RequireField(timerBar, "timerBar");
+    Image& bar = Field(timerBar, "timerBar");
     bar.SetFillAmount(bar.fillAmount() + 1.0f);
     Invoke("ReEnableCanTap", 0.05f, [this] { ReEnableCanTap(); });
   }

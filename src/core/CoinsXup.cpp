@@ -1,7 +1,7 @@
 #include "core/CoinsXup.h"
 
 #include "core/GameManager.h"
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "platform/engine/Camera.h"
@@ -36,7 +36,7 @@ void CoinsXup::OnTapTap() {
   counter = 0;
   MultCoinsCounter = n + 1;
   GameManager::MultCoins = MultiplierAfterTap(n, VarCntrl::Rebirths, GameManager::MultCoins);
-  RequireField(txMultCoinsCounter, "txMultCoinsCounter").text =
+  Field(txMultCoinsCounter, "txMultCoinsCounter").text =
       "<size=25>x</size>" + NumberText::General(GameManager::MultCoins);
   const Vector3 world = Camera::ScreenToWorldPoint(Input::mousePosition());
   SetPosition({world.x, world.y, 0});

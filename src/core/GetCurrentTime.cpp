@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/TimeReply.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"
@@ -93,8 +93,8 @@ void GetCurrentTime::EverySeconde() {
   if (t == sScratchPanel::ScratchEndTime1 || t == sScratchPanel::ScratchEndTime2 ||
       t == sScratchPanel::ScratchEndTime3 || t == sScratchPanel::ScratchEndTime4) {
     sScratchPanel::ScratchToReset = true;
-    if (RequireField(ScratchPanel, "ScratchPanel").activeInHierarchy()) {
-      RequireField(oResetScratchPanel, "oResetScratchPanel").SetActive(true);
+    if (Field(ScratchPanel, "ScratchPanel").activeInHierarchy()) {
+      Field(oResetScratchPanel, "oResetScratchPanel").SetActive(true);
       VarCntrl::AvaliableReward = true;
     }
   }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/AmountFormat.h"
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "pets/Pets.h"
@@ -17,24 +17,24 @@ namespace hatchery {
 
 namespace {
 void ShowEither(GameObject* met, GameObject* unmet, bool isMet, const char* metName, const char* unmetName) {
-  RequireField(met, metName).SetActive(isMet);
-  RequireField(unmet, unmetName).SetActive(!isMet);
+  Field(met, metName).SetActive(isMet);
+  Field(unmet, unmetName).SetActive(!isMet);
 }
 }  // namespace
 
 void TRebirthPrice::Start() {
   text = GetComponent<Text>();
-  RequireField(CrLvL, "CrLvL").text = NumberText::Integer(VarCntrl::LvL);
-  RequireField(nxtLvL, "nxtLvL").text = NumberText::Integer(VarCntrl::LvL + 1);
+  Field(CrLvL, "CrLvL").text = NumberText::Integer(VarCntrl::LvL);
+  Field(nxtLvL, "nxtLvL").text = NumberText::Integer(VarCntrl::LvL + 1);
 }
 
 void TRebirthPrice::Update() {
   if (auto price = AmountFormat::Text(VarCntrl::NextLvLprice)) {
     RePrice = VarCntrl::NextLvLprice;
-    RequireField(text, "text").text = "Level Up for " + *price;
+    Field(text, "text").text = "Level Up for " + *price;
   }
   const bool enoughExp = VarCntrl::EXP >= VarCntrl::NextLvLExp;
-  RequireField(LevelUpButt, "LevelUpButt").SetActive(enoughExp);
+  Field(LevelUpButt, "LevelUpButt").SetActive(enoughExp);
   ShowEither(TrueCoinsTrue, TrueCoinsFalse, VarCntrl::Coins >= VarCntrl::NextLvLprice, "TrueCoinsTrue",
              "TrueCoinsFalse");
   ShowEither(TrueEXPTrue, TrueEXPFalse, enoughExp, "TrueEXPTrue", "TrueEXPFalse");
@@ -52,7 +52,7 @@ void TRebirthPrice::PayForRebirth() {
   VarCntrl::Rebirths = WrappingDouble(VarCntrl::Rebirths);
   Pets::MaxoEqupied = 2;
   Pets::AlloEqupied = 0;
-  Slider& priceBar = RequireField(ReqUpPriceSlider, "ReqUpPriceSlider");
+  Slider& priceBar = Field(ReqUpPriceSlider, "ReqUpPriceSlider");
   priceBar.SetValue(VarCntrl::Coins);
   priceBar.maxValue = VarCntrl::NextLvLprice;
   ShowLevels();
@@ -62,9 +62,9 @@ void TRebirthPrice::PayForRebirth() {
 
 void TRebirthPrice::ShowLevels() {
   const std::string level = NumberText::Integer(VarCntrl::LvL);
-  RequireField(LvL, "LvL").text = level;
-  RequireField(CrLvL, "CrLvL").text = level;
-  RequireField(nxtLvL, "nxtLvL").text = NumberText::Integer(VarCntrl::LvL + 1);
+  Field(LvL, "LvL").text = level;
+  Field(CrLvL, "CrLvL").text = level;
+  Field(nxtLvL, "nxtLvL").text = NumberText::Integer(VarCntrl::LvL + 1);
 }
 
 // Nothing stays equipped; the playing places that exist show the empty picture.
@@ -79,10 +79,10 @@ void TRebirthPrice::EmptyPlayingPlaces() {
 }
 
 void TRebirthPrice::setEXPslider() {
-  Slider& bar = RequireField(ReqEXPSlider, "ReqEXPSlider");
+  Slider& bar = Field(ReqEXPSlider, "ReqEXPSlider");
   bar.maxValue = VarCntrl::NextLvLExp;
   bar.SetValue(VarCntrl::EXP);
-  Text& label = RequireField(txEXP, "txEXP");
+  Text& label = Field(txEXP, "txEXP");
   const float need = VarCntrl::NextLvLExp;
   if (need < 1000000.0f) {
     label.text = NumberText::General(VarCntrl::EXP) + "/" + NumberText::General(need) + " EXP";
