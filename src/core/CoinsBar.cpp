@@ -2,7 +2,7 @@
 
 #include "core/AmountFormat.h"
 #include "core/GameManager.h"
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"

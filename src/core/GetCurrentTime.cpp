@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/TimeReply.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "core/HeadUpCounters.h"
 
 #include "core/AmountFormat.h"
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "core/RebirthsMsg.h"
 
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "platform/text/NumberText.h"

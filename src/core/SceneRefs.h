@@ -9,11 +9,12 @@
 
 namespace hatchery {
 
-// A reference the scene sets on a component: the object, or the missing-object error naming the field.
+// A reference the scene builder sets on a component. An unset one is an error of the scene, reported
+// the way the engine reports a missing object.
 template <class T>
-T& Field(T* reference, std::string_view name) {
-  if (!reference) throw MissingObjectError(std::string(name));
-  return *reference;
+T& RequireField(T* field, std::string_view name) {
+  if (!field) throw MissingObjectError(std::string(name));
+  return *field;
 }
 
 // The component's own label, taken when it started: missing means the scene gave its object none.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/AmountFormat.h"
-#include "core/SceneField.h"
+#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "pets/Pets.h"

@@ -4,7 +4,7 @@
 
 namespace hatchery {
 
-// Pieces of the time script's reply "D-M-Y/h:m:s".
+// Reading the time script's reply "D-M-Y/h:m:s".
 namespace TimeReply {
 // Every part between separators, empty ones included ("a//b" gives three parts).
 std::vector<std::string_view> Split(std::string_view text, char separator);

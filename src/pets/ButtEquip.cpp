@@ -22,7 +22,7 @@ void ButtEquip::OnClick() {
       gameObject().RequireComponent<Image>().color = SlotsManager::UnEquipColor;
       FindText("TextEquip").text = "UnEquip";
     } else {
-      Field(AddEquipedPanel, "AddEquipedPanel").SetActive(true);
+      RequireField(AddEquipedPanel, "AddEquipedPanel").SetActive(true);
       TAddEquipedPanel::AddEquipedPanelsetActive = true;
       continue;
     }
@@ -37,9 +37,9 @@ void ButtEquip::truee() {
 
 void ButtEquip::falsee() {
   truee();
-  Field(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
+  RequireField(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
 }
 
-void ButtEquip::ShinybuttFalse() { Field(MakeShinyButt, "MakeShinyButt").SetActive(false); }
+void ButtEquip::ShinybuttFalse() { RequireField(MakeShinyButt, "MakeShinyButt").SetActive(false); }
 
 }  // namespace hatchery

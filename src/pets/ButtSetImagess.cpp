@@ -7,7 +7,7 @@
 namespace hatchery {
 
 void ButtSetImagess::Start() {
-  if (ID == 1) Field(ShowPetsPanel, "ShowPetsPanel").SetActive(true);
+  if (ID == 1) RequireField(ShowPetsPanel, "ShowPetsPanel").SetActive(true);
 }
 
 void ButtSetImagess::OnClickPetsButtTrue() { Pets::setActiveSetIMGStrue(); }

@@ -26,15 +26,15 @@ void ButtTrash::OnClickk() {
   Image& image = OwnImage();
   if (image.color == Color::White()) {
     image.color = Color{1, 0, 0, 1};
-    Field(PanelPetName, "PanelPetName").SetActive(false);
-    if (AnyDeleteMark()) Field(DeleteButt1, "DeleteButt1").SetActive(true);
-    Field(EquipButt, "EquipButt").SetActive(false);
+    RequireField(PanelPetName, "PanelPetName").SetActive(false);
+    if (AnyDeleteMark()) RequireField(DeleteButt1, "DeleteButt1").SetActive(true);
+    RequireField(EquipButt, "EquipButt").SetActive(false);
     Invoke("ShinybuttFalse", 0.2f, [this] { ShinybuttFalse(); });
-    Field(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
+    RequireField(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
     SlotsManager::MouseStats = "Deleting";
   } else {
     image.color = Color::White();
-    Field(DeleteButt1, "DeleteButt1").SetActive(false);
+    RequireField(DeleteButt1, "DeleteButt1").SetActive(false);
     SlotsManager::MouseStats = "Selecting";
   }
   ClearDeleteMarks();
@@ -42,12 +42,12 @@ void ButtTrash::OnClickk() {
 
 void ButtTrash::resett() {
   OwnImage().color = Color::White();
-  Field(DeleteButt1, "DeleteButt1").SetActive(false);
+  RequireField(DeleteButt1, "DeleteButt1").SetActive(false);
   FindImage("PetsGlobal").sprite = Sprite{};
   SlotsManager::MouseStats = "Selecting";
   ClearDeleteMarks();
 }
 
-void ButtTrash::ShinybuttFalse() { Field(MakeShinyButt, "MakeShinyButt").SetActive(false); }
+void ButtTrash::ShinybuttFalse() { RequireField(MakeShinyButt, "MakeShinyButt").SetActive(false); }
 
 }  // namespace hatchery

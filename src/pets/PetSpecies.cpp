@@ -1,21 +1,22 @@
 #include "pets/PetSpecies.h"
 
+#include "eggs/EggCatalogue.h"
+
 namespace hatchery::PetSpecies {
 
-const std::array<std::string_view, kCount> Names{
-    "BubbleGrass", "Tree",          "RainPlant",     "Flower",             "LakeFlower",     "SunFlower",
-    "Apple",       "Pineapple",     "Avocado",       "Mamoncillos",        "Watermelon",     "Blueberry",
-    "Fennel",      "Corn",          "Onions",        "Aubergine",          "Radish",         "Tomato",
-    "BeachBall",   "Sufboard",      "Juice",         "SandBucket",         "Sun",            "StarFish",
-    "MeatShsui",   "FishSushi",     "LettuceShushi", "TVshushi",           "MeatBallsSushi", "RiceFish",
-    "Croissant",   "MilkCup",       "Cookie",        "Milk",               "FriedEgg",       "Tea",
-    "Milkshake",   "StickIceCream", "CupIceCream",   "DoubleBallIceCream", "BigIceCream",    "CatIceCream",
-    "Tooth",       "ToothFragileTeeth", "BrokenTooth", "ArtificialTooth",  "CleanTooth",     "DirtyTooth",
-    "Star",        "CrescentMoonNights", "Cloud",    "Uranus",             "Earth",          "Rainbow",
-    "Sheep",       "Monkey",        "Elephant",      "Giraffe",            "Raccoon",        "Panda",
-};
+static_assert(kEggs == EggCatalogue::kEggs && kRarities == EggCatalogue::kRarities);
 
-const std::array<std::string_view, kRarities> RarityNames{"Common", "Rare", "Epic", "Legendary", "Mythic", "VIP"};
+// A view of the egg catalogue by species index, so the pet tables name pets from the one table.
+// constinit: other tables read it during their own static initialisation.
+constinit const std::array<std::string_view, kCount> Names = [] {
+  std::array<std::string_view, kCount> names{};
+  for (int s = 0; s < kCount; ++s)
+    names[static_cast<std::size_t>(s)] = EggCatalogue::kEggsTable[static_cast<std::size_t>(Egg(s))]
+                                             .pets[static_cast<std::size_t>(Rarity(s))];
+  return names;
+}();
+
+constinit const std::array<std::string_view, kRarities> RarityNames = EggCatalogue::kRarityNames;
 
 int Find(std::string_view name) {
   for (int i = 0; i < kCount; ++i)
@@ -24,12 +25,9 @@ int Find(std::string_view name) {
 }
 
 std::optional<Tier> Parse(std::string_view petName) {
-  if (int s = Find(petName); s >= 0) return Tier{s, 1};
-  if (petName.empty()) return std::nullopt;
-  const char last = petName.back();
-  if (last != '2' && last != '3') return std::nullopt;
-  if (int s = Find(petName.substr(0, petName.size() - 1)); s >= 0) return Tier{s, last - '0'};
-  return std::nullopt;
+  auto pet = EggCatalogue::FindPet(petName);
+  if (!pet) return std::nullopt;
+  return Tier{pet->egg * kRarities + pet->rarity, pet->tier};
 }
 
 }  // namespace hatchery::PetSpecies

@@ -5,7 +5,8 @@
 
 namespace hatchery {
 
-// The 60 species, six per egg in rarity order, and how a pet's name splits into species and tier.
+// The 60 species of the egg catalogue by species index (egg * 6 + rarity), and how a pet's name splits
+// into species and tier.
 namespace PetSpecies {
 constexpr int kEggs = 10;
 constexpr int kRarities = 6;

@@ -44,18 +44,18 @@ void Pets::Select(int ID) {
   const bool occupied = !IsEmpty(ID);
   for (std::size_t i = 0; i < oSelected.size(); ++i) oSelected[i] = occupied && i == At(ID);
   if (occupied) {
-    Field(EquipButt, "EquipButt").SetActive(true);
-    Field(MakeShinyButt, "MakeShinyButt").SetActive(true);
-    Field(BGUpgradeButt, "BGUpgradeButt").SetActive(true);
-    Field(PanelPetName, "PanelPetName").SetActive(true);
+    RequireField(EquipButt, "EquipButt").SetActive(true);
+    RequireField(MakeShinyButt, "MakeShinyButt").SetActive(true);
+    RequireField(BGUpgradeButt, "BGUpgradeButt").SetActive(true);
+    RequireField(PanelPetName, "PanelPetName").SetActive(true);
     CountShinyCopies(ID);
   } else {
-    Field(EquipButt, "EquipButt").SetActive(false);
+    RequireField(EquipButt, "EquipButt").SetActive(false);
     Invoke("ShinybuttFalse", 0.2f, [this] { ShinybuttFalse(); });
-    Field(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
+    RequireField(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
     FindText("GlobalText").text.clear();
-    Field(TextLvLs, "TextLvLs").text.clear();
-    Field(PanelPetName, "PanelPetName").SetActive(false);
+    RequireField(TextLvLs, "TextLvLs").text.clear();
+    RequireField(PanelPetName, "PanelPetName").SetActive(false);
   }
   FindImage("PetsGlobal").sprite = FindImage(SlotNames::Pets(ID)).sprite;
 }
@@ -82,14 +82,14 @@ void Pets::ToggleDeleteMark(int ID) {
   if (!mark) {
     if (!IsEmpty(ID)) {
       mark = true;
-      Field(DeleteButt1, "DeleteButt1").SetActive(true);
+      RequireField(DeleteButt1, "DeleteButt1").SetActive(true);
     }
   } else {
     mark = false;
     if (std::none_of(oSelectedToDeleted.begin(), oSelectedToDeleted.end(), [](bool m) { return m; }))
-      Field(DeleteButt1, "DeleteButt1").SetActive(false);
+      RequireField(DeleteButt1, "DeleteButt1").SetActive(false);
   }
-  Field(EquipButt, "EquipButt").SetActive(false);
+  RequireField(EquipButt, "EquipButt").SetActive(false);
   Invoke("ShinybuttFalse", 0.2f, [this] { ShinybuttFalse(); });
 }
 
@@ -129,6 +129,6 @@ void Pets::setActiveSetIMGSfalse() {
   PetsPanel = false;
 }
 
-void Pets::ShinybuttFalse() { Field(MakeShinyButt, "MakeShinyButt").SetActive(false); }
+void Pets::ShinybuttFalse() { RequireField(MakeShinyButt, "MakeShinyButt").SetActive(false); }
 
 }  // namespace hatchery

@@ -18,7 +18,7 @@ void Trace(const char* step) { Log::Info(std::to_string(Pets::shinyCount) + step
 }  // namespace
 
 void Pets::ShinyPanelSetActive() {
-  if (ShinyOffered() && shinyCount >= 10) Field(ShinyPanel, "ShinyPanel").SetActive(true);
+  if (ShinyOffered() && shinyCount >= 10) RequireField(ShinyPanel, "ShinyPanel").SetActive(true);
 }
 
 void Pets::ShinyButt() {
@@ -56,15 +56,15 @@ void Pets::RemoveShinyCopies() {
 }
 
 void Pets::ResetPetPanelAfterShiny() {
-  Field(EquipButt, "EquipButt").SetActive(false);
+  RequireField(EquipButt, "EquipButt").SetActive(false);
   Invoke("ShinybuttFalse", 0.2f, [this] { ShinybuttFalse(); });
-  Field(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
+  RequireField(BGUpgradeButt, "BGUpgradeButt").SetActive(false);
   FindText("GlobalText").text.clear();
   FindImage("PetsGlobal").sprite = Unknow;
-  Field(TextLvLs, "TextLvLs").text.clear();
+  RequireField(TextLvLs, "TextLvLs").text.clear();
   for (int j = 0; j < SlotsStorage; ++j) FindImage(SlotNames::Slot(j)).color = SlotsManager::DefColor;
   SlotsManager::SelectedColorStatic();
-  Field(PanelPetName, "PanelPetName").SetActive(false);
+  RequireField(PanelPetName, "PanelPetName").SetActive(false);
   ReseteSelectingPets();
   setActiveSetIMGStrue();
 }

@@ -37,10 +37,10 @@ void SlotsManager::SelectedColor() {
     const Look look = LookOf(j);
     FindImage(SlotNames::Slot(j)).color = ColorOf(look);
     if (look == Look::Marked) {
-      Field(DeleteButt1, "DeleteButt1").SetActive(true);
+      RequireField(DeleteButt1, "DeleteButt1").SetActive(true);
     } else if (look == Look::Selected || look == Look::SelectedEquipped) {
       const bool equipped = look == Look::SelectedEquipped;
-      Field(EquipButt, "EquipButt").RequireComponent<Image>().color = equipped ? UnEquipColor : EquipColor;
+      RequireField(EquipButt, "EquipButt").RequireComponent<Image>().color = equipped ? UnEquipColor : EquipColor;
       FindText("TextEquip").text = equipped ? "UnEquip" : "Equip";
     }
   }
@@ -64,7 +64,7 @@ void SlotsManager::SelectedColorStatic() {
 
 void SlotsManager::DeFFColor() {
   for (int j = 0; j < Pets::SlotsStorage; ++j) FindImage(SlotNames::Slot(j)).color = DefColor;
-  Field(TextLvLs, "TextLvLs").text.clear();
+  RequireField(TextLvLs, "TextLvLs").text.clear();
 }
 
 }  // namespace hatchery

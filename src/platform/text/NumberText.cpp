@@ -1,6 +1,8 @@
 #include "platform/text/NumberText.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -61,8 +63,46 @@ void RoundTo(Decimal& d, int keep) {
   else d.digits.erase(last + 1);
 }
 
+// The common case without the exact-decimal expansion and without temporary strings, so a counter
+// refreshed every step costs no heap work beyond its own text: whole numbers of up to 64 bits, and two
+// decimals of a value that a float holds (its hundredfold is then exact in a double). Same rounding.
+bool FastFixed(double value, int decimals, bool grouped, std::string& out) {
+  if (!std::isfinite(value) || (decimals != 0 && decimals != 2)) return false;
+  double scaled = value;
+  if (decimals == 2) {
+    if (std::fabs(value) > FLT_MAX || static_cast<double>(static_cast<float>(value)) != value) return false;
+    scaled = value * 100.0;
+  }
+  const double rounded = std::round(scaled);  // half away from zero, on an exact value
+  const double magnitude = std::fabs(rounded);
+  if (magnitude >= 18446744073709551616.0) return false;  // 2^64
+  std::uint64_t n = static_cast<std::uint64_t>(magnitude);
+  char reversed[24];
+  int len = 0;
+  do {
+    reversed[len++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  while (len < decimals + 1) reversed[len++] = '0';
+  char text[48];
+  int k = 0;
+  if (rounded != 0 && value < 0) text[k++] = '-';
+  const int whole = len - decimals;
+  for (int i = 0; i < whole; ++i) {
+    if (grouped && i > 0 && (whole - i) % 3 == 0) text[k++] = ',';
+    text[k++] = reversed[len - 1 - i];
+  }
+  if (decimals > 0) {
+    text[k++] = '.';
+    for (int i = decimals - 1; i >= 0; --i) text[k++] = reversed[i];
+  }
+  out.assign(text, static_cast<std::size_t>(k));
+  return true;
+}
+
 // Fixed-point text with `decimals` places.
 std::string Fixed(double value, int decimals, bool grouped) {
+  if (std::string fast; FastFixed(value, decimals, grouped, fast)) return fast;
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   Decimal d = Exact(value);
