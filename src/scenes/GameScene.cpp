@@ -32,7 +32,9 @@ void BuildGameScene(Scene& scene) {
   parts.bottomBar = &scene.CreateObject("BottomBar");
   BuildPetsPanel(parts);
   BuildLevelPanel(parts);
+  BuildEggsPanel(parts);
   BuildBottomBar(parts);
+  BuildManager(parts);
 }
 
 const SceneRegistration registration("GameScene", BuildGameScene);

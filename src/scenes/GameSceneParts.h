@@ -43,5 +43,7 @@ void BuildPlayingPetsBar(GameSceneParts& parts);
 void BuildPetsPanel(GameSceneParts& parts);
 void BuildLevelPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);
+void BuildEggsPanel(GameSceneParts& parts);
+void BuildManager(GameSceneParts& parts);
 
 }  // namespace hatchery::scenes

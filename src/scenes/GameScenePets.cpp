@@ -107,7 +107,8 @@ void BuildPetsPanel(GameSceneParts& parts) {
   GameObject& namePanel = Node(card, "PanelPetName", 320, 110, 610, 160);
   Label(namePanel, "TxPetName", 0, 0, 610, 80, "", 52, Color::White(), Text::Align::Left, true);
   Picture(namePanel, "GlobalTextCoin", 0, 92, 56, 56, "Coin");
-  GameObject& rate = Label(namePanel, "GlobalText", 62, 84, 320, 72, "", 42, Style::Gold, Text::Align::Left, true);
+  // Outside the name panel: its component takes its label when the panel opens at scene start.
+  GameObject& rate = Label(card, "GlobalText", 382, 194, 320, 72, "", 42, Style::Gold, Text::Align::Left, true);
   auto& selectedRate = rate.AddComponent<PetsAddCoins>();
   selectedRate.ID = -1;
   selectedRate.MaskUnknow = Sprite{"Unknow"};
