@@ -32,6 +32,8 @@ App::~App() {
 bool App::Open(int windowW, int windowH, const std::filesystem::path& assets) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The software renderer shows its picture through the window surface, without a GL upload.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "hatchery: cannot start the video system: %s\n", SDL_GetError());
     return false;
@@ -177,6 +179,10 @@ void App::Frame(float dt) {
     SDL_RenderSetVSync(renderer_, vsync_ > 0 ? 1 : 0);
   }
   Engine::Get().Frame(dt);
+  Render();
+}
+
+void App::Render() {
   Relayout();
   if (router_.focused()) {
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();

@@ -32,6 +32,8 @@ class App {
   bool PollEvents();
   // One engine frame of dt seconds, then the scene is laid out and drawn (not yet shown).
   void Frame(float dt);
+  // Lays out and draws the scene as it stands.
+  void Render();
   void Present();
   bool SaveScreenshot(const std::string& file);
 

@@ -18,7 +18,7 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 
 
 void SceneDrawer::Fill(const Rect& r, Color c, const Viewport& vp) {
   if (c.a <= 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   const SDL_Rect px = vp.ToWindowPixels(r);
   SDL_RenderFillRect(renderer_, &px);
@@ -27,11 +27,9 @@ void SceneDrawer::Fill(const Rect& r, Color c, const Viewport& vp) {
 void SceneDrawer::Rounded(const Rect& r, Color c, const Viewport& vp, bool outline) {
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (c.a <= 0 || px.w <= 0 || px.h <= 0) return;
-  SDL_Texture* t = sprites_.Get(outline ? "RoundedOutline" : "Rounded", px.w, px.h);
-  if (!t) return;
-  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(t, Byte(c.a));
-  SDL_RenderCopy(renderer_, t, nullptr, &px);
+  SDL_Texture* t = sprites_.GetShape(outline ? "RoundedOutline" : "Rounded", px.w, px.h,
+                                     {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+  if (t) SDL_RenderCopy(renderer_, t, nullptr, &px);
 }
 
 void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
@@ -52,10 +50,14 @@ void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
   }
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (px.w <= 0 || px.h <= 0) return;
-  SDL_Texture* t = sprites_.Get(sprite, px.w, px.h);
+  const bool shape = sprite == "Rounded" || sprite == "RoundedOutline";
+  SDL_Texture* t = shape ? sprites_.GetShape(sprite, px.w, px.h, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)})
+                         : sprites_.Get(sprite, px.w, px.h);
   if (!t) return;
-  SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
-  SDL_SetTextureAlphaMod(t, Byte(color.a));
+  if (!shape) {
+    SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(t, Byte(color.a));
+  }
   if (fill < 1) {
     const int w = static_cast<int>(std::round(px.w * std::max(fill, 0.0f)));
     if (w <= 0) return;

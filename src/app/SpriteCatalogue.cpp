@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "app/EmojiTable.h"
@@ -98,9 +99,47 @@ SDL_Texture* SpriteCatalogue::Get(const std::string& name, int w, int h) {
     if (b.surface->w == w && b.surface->h == h) SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
     else SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
   }
+  SDL_Texture* texture = Upload(sized);
+  scaled_[key] = {texture, frame_};
+  return texture;
+}
+
+SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
+  // Fully opaque pictures are copied, not blended.
+  bool opaque = true;
+  for (int y = 0; y < sized->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
+    for (int x = 0; x < sized->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sized);
   SDL_FreeSurface(sized);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* SpriteCatalogue::GetShape(const std::string& name, int w, int h, SDL_Color color) {
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  char suffix[64];
+  std::snprintf(suffix, sizeof suffix, "@%dx%d#%02x%02x%02x%02x", w, h, color.r, color.g, color.b, color.a);
+  const std::string key = name + suffix;
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  SDL_Surface* s = maker_.MakeSized(name, w, h);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 a = ((row[x] >> 24) * color.a + 127) / 255;
+      row[x] = (a << 24) | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
+    }
+  }
+  SDL_Texture* texture = Upload(s);
   scaled_[key] = {texture, frame_};
   return texture;
 }

@@ -23,6 +23,9 @@ class SpriteCatalogue {
 
   // The picture at exactly w x h pixels (aspect kept by the caller).
   SDL_Texture* Get(const std::string& name, int w, int h);
+  // A shape drawn at its size (rounded rectangles) with the colour baked in: the fast path of the
+  // software renderer, which blends plain textures much faster than modulated ones.
+  SDL_Texture* GetShape(const std::string& name, int w, int h, SDL_Color color);
   // The picture's own width / height.
   float Aspect(const std::string& name);
   // Where the picture came from: "file", "emoji", "drawn" or "badge" (tests and the notes).
@@ -42,6 +45,7 @@ class SpriteCatalogue {
     std::uint64_t lastUsed = 0;
   };
   Base& BaseOf(const std::string& name);
+  SDL_Texture* Upload(SDL_Surface* sized);
   SDL_Surface* EmojiGlyph(std::uint32_t cp);
 
   SDL_Renderer* renderer_;

@@ -50,8 +50,8 @@ void BuildManager(GameSceneParts& parts) {
   gm.WorldTOP = &ImageOf(*scene.FindIncludingInactive("WorldTOP"));
 
   // The lucky figure stands in the world; its light form shows while the pointer moves.
-  GameObject& man = Picture(*parts.worldView, "LuckyMan", 860, 560, 170, 170, "LuckyMan");
-  GameObject& lite = Picture(*parts.worldView, "LuckyManLite", 860, 560, 170, 170, "LuckyManLite");
+  GameObject& man = Picture(*parts.worldView, "LuckyMan", 640, 600, 170, 170, "LuckyMan");
+  GameObject& lite = Picture(*parts.worldView, "LuckyManLite", 640, 600, 170, 170, "LuckyManLite");
   lite.SetActive(false);
   gm.LuckyMan = &man;
   gm.LuckyManLite = &lite;
