@@ -18,23 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replacements pair malloc with free themselves; the compiler only sees new paired with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace hatchery {
 namespace {
@@ -76,12 +60,7 @@ void FillUnsorted() {
 }
 
 void Report(benchmark::State& state, long long counted) {
-  // The counter itself must count, or every zero above means nothing.
-  const long long before = allocations.load();
-  auto* probe = new std::string(64, 'x');
-  benchmark::DoNotOptimize(probe);
-  delete probe;
-  if (allocations.load() == before) state.SkipWithError("allocation counter not counting");
+  if (!bench::CounterWorks(state)) return;
   state.counters["allocs_per_run"] =
       benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
   if (counted != 0) state.SkipWithError("allocated on the hot path");
@@ -95,9 +74,9 @@ void BM_ResortFullInventoryReversed(benchmark::State& state) {
     state.PauseTiming();
     FillUnsorted();
     state.ResumeTiming();
-    const long long before = allocations.load();
+    const long long before = bench::Allocations();
     Pets::setStats();
-    counted += allocations.load() - before;
+    counted += bench::Allocations() - before;
   }
   Report(state, counted);
   ResetProcessState();
@@ -114,9 +93,9 @@ void BM_ResortAfterAddOfNewBest(benchmark::State& state) {
   for (auto _ : state) {
     Pets::CoinsAdd[99] = top;
     top += 1;
-    const long long before = allocations.load();
+    const long long before = bench::Allocations();
     Pets::setStats();
-    counted += allocations.load() - before;
+    counted += bench::Allocations() - before;
   }
   Report(state, counted);
   ResetProcessState();
@@ -132,9 +111,9 @@ void BM_GridRedraw(benchmark::State& state) {
   long long counted = 0;
   for (auto _ : state) {
     Pets::setImages = true;
-    const long long before = allocations.load();
+    const long long before = bench::Allocations();
     pets->FixedUpdate();
-    counted += allocations.load() - before;
+    counted += bench::Allocations() - before;
   }
   if (Pets::setImages) state.SkipWithError("redraw did not finish");
   Report(state, counted);
@@ -158,10 +137,10 @@ void BM_UpgradePressWithResort(benchmark::State& state) {
     Pets::CoinsAdd[99] = 0.5f;
     VarCntrl::Coins = 1e9f;
     state.ResumeTiming();
-    const long long before = allocations.load();
+    const long long before = bench::Allocations();
     Pets::CoinsAdd[99] += 1e6f;  // the step of a pet that outgrows all others
     upgrade.OnClick();
-    counted += allocations.load() - before;
+    counted += bench::Allocations() - before;
   }
   Report(state, counted);
   ResetProcessState();
@@ -178,9 +157,9 @@ void BM_DeletePressFiveMarked(benchmark::State& state) {
     Pets::setStats();
     for (int slot : {3, 20, 41, 77, 98}) Pets::oSelectedToDeleted[static_cast<std::size_t>(slot)] = true;
     state.ResumeTiming();
-    const long long before = allocations.load();
+    const long long before = bench::Allocations();
     pets->PetsDeleting();
-    counted += allocations.load() - before;
+    counted += bench::Allocations() - before;
   }
   Report(state, counted);
   ResetProcessState();

@@ -17,57 +17,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-// Counting allocator: every global operator new of this program goes through here.
-namespace {
-std::atomic<std::size_t> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (size == 0) size = 1;
-  void* p = alignment > alignof(std::max_align_t)
-                ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                : std::malloc(size);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
-void* operator new[](std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size, alignof(std::max_align_t));
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "support/CountingAllocator.h"
 
 namespace hatchery {
 namespace {
 
-std::size_t Allocations() { return allocations.load(std::memory_order_relaxed); }
-
-// A zero count means something only if the counter sees allocations at all.
-bool CounterWorks(benchmark::State& state) {
-  const std::size_t before = Allocations();
-  auto* probe = new std::string(64, 'x');
-  benchmark::DoNotOptimize(probe);
-  delete probe;
-  if (Allocations() - before >= 2) return true;
-  state.SkipWithError("the counting allocator is not in use");
-  return false;
-}
+using bench::Allocations;
+using bench::CounterWorks;
 
 // The income bar with the labels it writes, as the game scene has it.
 struct IncomeScene {

@@ -80,7 +80,7 @@ std::string Initials(std::string_view name) {
     out.assign(1, name[0]);
     out.push_back(name[1]);
   }
-  if (out.empty()) out = "?";
+  if (out.empty()) out.push_back('?');  // not out = "?": GCC 12 warns falsely on that assign
   return out;
 }
 

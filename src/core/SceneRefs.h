@@ -24,6 +24,10 @@ inline Text& OwnLabel(Text* label, const GameObject& owner) {
 }
 
 // Objects found by name at each use; a missing or hidden one is an error of the scene.
+template <class T>
+T& FindComponent(std::string_view name) {
+  return GameObject::FindRequired(name).RequireComponent<T>();
+}
 inline Text& FindText(std::string_view name) { return GameObject::FindRequired(name).RequireComponent<Text>(); }
 inline Image& FindImage(std::string_view name) { return GameObject::FindRequired(name).RequireComponent<Image>(); }
 

@@ -1,6 +1,6 @@
 #include "eggs/Boosts.h"
 
-#include "eggs/SceneRefs.h"
+#include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/ui/Image.h"
@@ -80,14 +80,14 @@ void Boosts::Choose(BoostChoice choice) {
 
 void Boosts::ClearWhenEmpty(BoostChoice choice) {
   if (CountOf(choice) > 0) return;
-  if (choice == BoostChoice::AutoOpen) Ref(TxBuyButt, "TxBuyButt").text = "Buy";
+  if (choice == BoostChoice::AutoOpen) RequireField(TxBuyButt, "TxBuyButt").text = "Buy";
   SetSwitches(choice, false);
   SmallOffQuietly(choice);
 }
 
 void Boosts::Update() {
   if (!(CountOf(BoostChoice::ThreeEggs) >= 1 && EQP3EggOpen && sEggsBuyButt::boost3Eggopen)) {
-    sEggsBuyButt::WritePriceLabel(Ref(TxEggPrice, "TxEggPrice"));
+    sEggsBuyButt::WritePriceLabel(RequireField(TxEggPrice, "TxEggPrice"));
     SetSwitches(BoostChoice::ThreeEggs, false);
     SmallOffQuietly(BoostChoice::ThreeEggs);
   }

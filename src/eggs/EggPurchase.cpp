@@ -1,6 +1,6 @@
 #include "core/VarCntrl.h"
 #include "eggs/Boosts.h"
-#include "eggs/SceneRefs.h"
+#include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "pets/Pets.h"
 #include "platform/engine/Log.h"
@@ -26,7 +26,7 @@ void sEggsBuyButt::OnClick() {
 void sEggsBuyButt::Buying() {
   const float cost = EggPrice * static_cast<float>(EggsToOpen);
   const bool open = VarCntrl::Coins >= cost && !counter && Pets::PetsNumber + EggsToOpen - 1 < Pets::SlotsStorage &&
-                    Ref(ObjTxEggPrice, "ObjTxEggPrice").activeInHierarchy();
+                    RequireField(ObjTxEggPrice, "ObjTxEggPrice").activeInHierarchy();
   if (!open) {
     Refuse();
     return;
@@ -54,9 +54,9 @@ void sEggsBuyButt::Buying() {
     VarCntrl::AvailableAutoOpenBoost -= 1;
   }
 
-  Ref(RightButton, "RightButton").SetActive(false);
-  Ref(LeftButton, "LeftButton").SetActive(false);
-  Ref(BoostsICON, "BoostsICON").SetActive(false);
+  RequireField(RightButton, "RightButton").SetActive(false);
+  RequireField(LeftButton, "LeftButton").SetActive(false);
+  RequireField(BoostsICON, "BoostsICON").SetActive(false);
   counter = true;
   Log::Info(std::string("Counter: ") + (counter ? "True" : "False"));
   Log::Info("Ce:: " + std::to_string(cE));
@@ -67,12 +67,12 @@ void sEggsBuyButt::Buying() {
 void sEggsBuyButt::Refuse() {
   if (a != 0 || counter) return;
   const bool coinsShort = boost3Eggopen ? VarCntrl::Coins < 3 * EggPrice : VarCntrl::Coins < EggPrice;
-  if (coinsShort) Ref(PanelNoEngouchCoins, "PanelNoEngouchCoins").SetActive(true);
-  else if (Ref(ObjTxEggPrice, "ObjTxEggPrice").activeInHierarchy())
-    Ref(PanelDeleteSomePets3, "PanelDeleteSomePets3").SetActive(true);
+  if (coinsShort) RequireField(PanelNoEngouchCoins, "PanelNoEngouchCoins").SetActive(true);
+  else if (RequireField(ObjTxEggPrice, "ObjTxEggPrice").activeInHierarchy())
+    RequireField(PanelDeleteSomePets3, "PanelDeleteSomePets3").SetActive(true);
   BuyLabel().text = "Buy";
   SwitchBetweenEggs();
-  Ref(BoostsICON, "BoostsICON").SetActive(true);
+  RequireField(BoostsICON, "BoostsICON").SetActive(true);
 }
 
 }  // namespace hatchery

@@ -1,6 +1,6 @@
 #include "core/VarCntrl.h"
 #include "eggs/EggCatalogue.h"
-#include "eggs/SceneRefs.h"
+#include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "platform/text/NumberText.h"
 
@@ -20,9 +20,9 @@ void sEggsBuyButt::SliderEggs() {
   const int c = currentEgg;
   const auto at = static_cast<std::size_t>(c);
   EggSelectedPetsTaken();
-  Slider& bar = Ref(EGGsSlider, "EGGsSlider");
+  Slider& bar = RequireField(EGGsSlider, "EGGsSlider");
   bar.SetValue(static_cast<float>(VarCntrl::EGGsSlider.at(at)));
-  Text& label = Ref(TxEGGsSlider, "TxEGGsSlider");
+  Text& label = RequireField(TxEGGsSlider, "TxEGGsSlider");
   label.text = NumberText::Integer(VarCntrl::EGGsSlider.at(at)) + "/25";
   if (bar.value() >= kCardAt) {
     VarCntrl::EGGsSlider.at(at) -= kCardAt;

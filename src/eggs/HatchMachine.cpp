@@ -1,7 +1,7 @@
 #include "core/VarCntrl.h"
 #include "eggs/EggCatalogue.h"
 #include "eggs/HatchEffect.h"
-#include "eggs/SceneRefs.h"
+#include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "pets/Pets.h"
 #include "platform/ui/Image.h"
@@ -59,22 +59,22 @@ void sEggsBuyButt::Reveal() {
   const Sprite pet = EggPetsImages.at(static_cast<std::size_t>(r) + 1);
   if (IsCardCode(cE) || EggsToOpen == 1) {
     const std::string popup = ApplyHatchEffect(*egg, r);
-    Ref(EXPup, "EXPup").SetActive(true);
-    Ref(TxEXPup, "TxEXPup").text = popup;
+    RequireField(EXPup, "EXPup").SetActive(true);
+    RequireField(TxEXPup, "TxEXPup").text = popup;
     if (r == 0) {
-      Ref(TxEXPup2, "TxEXPup2").text = popup;
-      Ref(TxEXPup3, "TxEXPup3").text = popup;
+      RequireField(TxEXPup2, "TxEXPup2").text = popup;
+      RequireField(TxEXPup3, "TxEXPup3").text = popup;
     }
     Show(Place(1), pet, 1);
   } else if (EggsToOpen == 3) {
     for (int i = 1; i <= 3; ++i) {
       const std::string popup = ApplyHatchEffect(*egg, r);
-      Ref(EXPup, "EXPup").SetActive(true);
-      Ref(EXPup2, "EXPup2").SetActive(true);
-      Ref(EXPup3, "EXPup3").SetActive(true);
-      Ref(TxEXPup, "TxEXPup").text = popup;
-      Ref(TxEXPup2, "TxEXPup2").text = popup;
-      Ref(TxEXPup3, "TxEXPup3").text = popup;
+      RequireField(EXPup, "EXPup").SetActive(true);
+      RequireField(EXPup2, "EXPup2").SetActive(true);
+      RequireField(EXPup3, "EXPup3").SetActive(true);
+      RequireField(TxEXPup, "TxEXPup").text = popup;
+      RequireField(TxEXPup2, "TxEXPup2").text = popup;
+      RequireField(TxEXPup3, "TxEXPup3").text = popup;
       Show(Place(i), pet, 0.5f);
     }
   }
@@ -91,9 +91,9 @@ void sEggsBuyButt::EndHatch() {
   if (boostAutoopen && VarCntrl::AvailableAutoOpenBoost >= 1) Buying();
   if (Pets::SlotsStorage == Pets::PetsNumber) FindComponent<Text>("TxBuy").text = "Buy";
   if (!boostAutoopen) {
-    if (currentEgg != 9) Ref(RightButton, "RightButton").SetActive(true);
-    if (currentEgg != 0) Ref(LeftButton, "LeftButton").SetActive(true);
-    Ref(BoostsICON, "BoostsICON").SetActive(true);
+    if (currentEgg != 9) RequireField(RightButton, "RightButton").SetActive(true);
+    if (currentEgg != 0) RequireField(LeftButton, "LeftButton").SetActive(true);
+    RequireField(BoostsICON, "BoostsICON").SetActive(true);
   }
   SliderEggs();
   SleepyEggs();
@@ -119,7 +119,7 @@ void sEggsBuyButt::CollectionPictures() {
     const int taken = cntrlPetsTaken[static_cast<std::size_t>(m)];
     if (taken == 0) {
       if (m < 5) FindComponent<Image>("PetStat" + std::to_string(m)).color = Color::Black();
-      else Ref(PetStats5, "PetStats5").sprite = VipSecondPicture(currentEgg);
+      else RequireField(PetStats5, "PetStats5").sprite = VipSecondPicture(currentEgg);
     } else if (taken == 1) {
       FindComponent<Image>("PetStat" + std::to_string(m)).color = Color::White();
     }

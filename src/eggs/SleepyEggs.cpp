@@ -1,6 +1,6 @@
 #include "core/VarCntrl.h"
 #include "eggs/EggCatalogue.h"
-#include "eggs/SceneRefs.h"
+#include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "platform/text/NumberText.h"
 
@@ -45,29 +45,29 @@ void sEggsBuyButt::SleepyEggs() {
   if (VarCntrl::AnimalEggTiredTime10 <= 0 && VarCntrl::AnimalEggIsTired10) {
     VarCntrl::AnimalEggIsTired10 = false;
     VarCntrl::AnimalEggMaxOpen10 = 0;
-    Ref(SleepyEggsGroup, "SleepyEggsGroup").SetActive(false);
-    Ref(ObjTxEggPrice, "ObjTxEggPrice").SetActive(true);
+    RequireField(SleepyEggsGroup, "SleepyEggsGroup").SetActive(false);
+    RequireField(ObjTxEggPrice, "ObjTxEggPrice").SetActive(true);
   }
   if (VarCntrl::AnimalEggIsTired10 && currentEgg == EggCatalogue::kZooEgg) {
-    Ref(SleepyEggsGroup, "SleepyEggsGroup").SetActive(true);
-    Ref(ObjTxEggPrice, "ObjTxEggPrice").SetActive(false);
-    Ref(TxSleepyEggsTime, "TxSleepyEggsTime").text =
+    RequireField(SleepyEggsGroup, "SleepyEggsGroup").SetActive(true);
+    RequireField(ObjTxEggPrice, "ObjTxEggPrice").SetActive(false);
+    RequireField(TxSleepyEggsTime, "TxSleepyEggsTime").text =
         SleepCountdownText(VarCntrl::AnimalEggTiredTime10, HsleepyEgg, MsleepyEgg, SsleepyEgg);
   }
   if (currentEgg != EggCatalogue::kZooEgg) {
-    Ref(SleepyEggsGroup, "SleepyEggsGroup").SetActive(false);
-    Ref(ObjTxEggPrice, "ObjTxEggPrice").SetActive(true);
+    RequireField(SleepyEggsGroup, "SleepyEggsGroup").SetActive(false);
+    RequireField(ObjTxEggPrice, "ObjTxEggPrice").SetActive(true);
   }
 }
 
 void sEggsBuyButt::SleepyEggWakeUp() {
   if (VarCntrl::Gems >= kWakeUpGems) {
     VarCntrl::AnimalEggTiredTime10 = 0;
-    Ref(WakeUpPanel, "WakeUpPanel").SetActive(false);
+    RequireField(WakeUpPanel, "WakeUpPanel").SetActive(false);
     VarCntrl::Gems -= kWakeUpGems;
   } else {
-    Ref(NeedMoreGemsPanel, "NeedMoreGemsPanel").SetActive(true);
-    Ref(WakeUpPanel, "WakeUpPanel").SetActive(false);
+    RequireField(NeedMoreGemsPanel, "NeedMoreGemsPanel").SetActive(true);
+    RequireField(WakeUpPanel, "WakeUpPanel").SetActive(false);
   }
 }
 

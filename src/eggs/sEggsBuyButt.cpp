@@ -3,7 +3,7 @@
 #include "core/AmountFormat.h"
 #include "core/VarCntrl.h"
 #include "eggs/EggCatalogue.h"
-#include "eggs/SceneRefs.h"
+#include "eggs/SetPicture.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/text/NumberText.h"
 
@@ -109,14 +109,14 @@ void sEggsBuyButt::SwitchBetweenEggs() {
   EggSelectedPetsTaken();
 
   if (VarCntrl::LvL < c + 1) {
-    Ref(PanelReqLvL, "PanelReqLvL").SetActive(true);
-    Ref(TextReqLVL, "TextReqLVL").text = NumberText::Integer(c + 1);
+    RequireField(PanelReqLvL, "PanelReqLvL").SetActive(true);
+    RequireField(TextReqLVL, "TextReqLVL").text = NumberText::Integer(c + 1);
   } else {
-    Ref(PanelReqLvL, "PanelReqLvL").SetActive(false);
+    RequireField(PanelReqLvL, "PanelReqLvL").SetActive(false);
   }
 
-  GameObject& left = Ref(LeftButton, "LeftButton");
-  GameObject& right = Ref(RightButton, "RightButton");
+  GameObject& left = RequireField(LeftButton, "LeftButton");
+  GameObject& right = RequireField(RightButton, "RightButton");
   if (c == 0) left.SetActive(false);
   else if (c == 9) right.SetActive(false);
   if (c != 0) left.SetActive(true);
@@ -126,7 +126,7 @@ void sEggsBuyButt::SwitchBetweenEggs() {
   FindComponent<Text>("TextCurrentEgg").text = NumberText::Integer(c);
   const int k = EggCatalogue::IndexOf(EggName).value();
   EggPrice = EggCatalogue::At(k).price;
-  WritePriceLabel(Ref(TxEggPrice, "TxEggPrice"));
+  WritePriceLabel(RequireField(TxEggPrice, "TxEggPrice"));
 
   EggPetsImages[0] = EggPicture(k);
   for (int r = 0; r < EggCatalogue::kRarities; ++r) EggPetsImages[static_cast<std::size_t>(r) + 1] = PetPicture(k, r);

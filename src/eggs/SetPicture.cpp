@@ -1,4 +1,4 @@
-#include "eggs/SceneRefs.h"
+#include "eggs/SetPicture.h"
 
 #include "platform/ui/Image.h"
 
