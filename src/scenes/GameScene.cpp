@@ -15,6 +15,13 @@ void ShowOnly(const std::vector<GameObject*>& panels, GameObject* panel) {
   if (panel) panel->SetActive(true);
 }
 
+GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
+  GameObject& root = parts.scene->CreateObject(std::move(name));
+  root.transform.size = {1080, 1920};
+  parts.panels->push_back(&root);
+  return root;
+}
+
 namespace {
 
 void BuildGameScene(Scene& scene) {

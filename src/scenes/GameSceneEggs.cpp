@@ -140,10 +140,8 @@ void BuildSleep(GameObject& card, GameObject& overlay, sEggsBuyButt& shop) {
 
 void BuildEggsPanel(GameSceneParts& parts) {
   // At the origin: the egg places under it are world objects, placed by the hatch machine in world units.
-  GameObject& root = parts.scene->CreateObject("EggsBuyPanel");
-  root.transform.size = {1080, 1920};
+  GameObject& root = OverlayPanel(parts, "EggsBuyPanel");
   parts.eggsPanel = &root;
-  parts.panels->push_back(&root);
   auto& shop = root.AddComponent<sEggsBuyButt>();
   auto& boosts = root.AddComponent<Boosts>();
   root.AddComponent<TxAvaiable3EggsToOpen>();

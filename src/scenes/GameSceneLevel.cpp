@@ -28,10 +28,8 @@ GameObject& Mark(GameObject& parent, std::string name, float x, float y, const s
 }  // namespace
 
 void BuildLevelPanel(GameSceneParts& parts) {
-  GameObject& root = parts.scene->CreateObject("RebirthsPanel");
-  root.transform.size = {1080, 1920};
+  GameObject& root = OverlayPanel(parts, "RebirthsPanel");
   parts.levelPanel = &root;
-  parts.panels->push_back(&root);
   GameObject& card = Panel(root, "RebirthsCard", 60, 160, 960, 1420, Style::Card);
   Label(card, "RebirthsTitle", 30, 16, 600, 84, "Level Up", 56, Color::White(), Text::Align::Left, true);
   GameObject* self = &root;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Scene.h"
@@ -35,6 +36,8 @@ struct GameSceneParts {
 
 // Shows one panel and hides the others.
 void ShowOnly(const std::vector<GameObject*>& panels, GameObject* panel);
+// A full-screen root for a panel that opens over the world, one at a time with the others.
+GameObject& OverlayPanel(GameSceneParts& parts, std::string name);
 
 void BuildWorld(GameSceneParts& parts);
 void BuildHud(GameSceneParts& parts);

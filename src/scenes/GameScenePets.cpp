@@ -85,10 +85,8 @@ GameObject& BuildEquipSlotPanel(GameObject& card, TAddEquipedPanel& offer) {
 void BuildPetsPanel(GameSceneParts& parts) {
   // The panel root carries the grid's name: it is open while the scene starts, so the grid is drawn
   // once and the playing-pets bar can copy its pictures, and the income bar closes it soon after.
-  GameObject& root = parts.scene->CreateObject("PetsScrollView");
-  root.transform.size = {1080, 1920};
+  GameObject& root = OverlayPanel(parts, "PetsScrollView");
   parts.petsPanel = &root;
-  parts.panels->push_back(&root);
   auto& pets = root.AddComponent<Pets>();
   parts.pets = &pets;
   pets.Unknow = Sprite{"Unknow"};
