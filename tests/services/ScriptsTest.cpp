@@ -28,8 +28,9 @@ TEST_F(ServicesTest, TimeScriptAnswersTheUtcClockAsDayMonthYearAndTime) {
     told.tm_min = std::stoi(parts[5]);
     told.tm_sec = std::stoi(parts[6]);
     std::tm first = before, last = after;
-    EXPECT_LE(timegm(&first), timegm(&told));
-    EXPECT_LE(timegm(&told), timegm(&last));
+    // time() reads a coarse clock that may stand a tick apart from the server's precise one.
+    EXPECT_LE(timegm(&first) - 1, timegm(&told));
+    EXPECT_LE(timegm(&told), timegm(&last) + 1);
     for (size_t i = 1; i < parts.size(); ++i) EXPECT_TRUE(parts[i] == "0" || parts.str(i)[0] != '0') << reply.body;
 }
 

@@ -1,0 +1,98 @@
+// The desktop program: opens the window and runs the game in real time.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "app/ScriptDriver.h"
+#include "app/SpriteCatalogue.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/system/Configuration.h"
+
+using namespace hatchery;
+
+namespace {
+
+bool Configure(const app::Options& o) {
+  if (!o.configFile.empty()) {
+    if (!Configuration::Load(o.configFile)) {
+      std::fprintf(stderr, "hatchery: cannot read the settings file %s\n", o.configFile.c_str());
+      return false;
+    }
+  } else {
+    Configuration::LoadDefaultFile();
+  }
+  if (!o.servicesUrl.empty()) {
+    std::string base = o.servicesUrl;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    Configuration::UseLocalServices(base);
+  }
+  return true;
+}
+
+double ElapsedSeconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  try {
+    options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "hatchery: %s\n%s", e.what(), app::UsageText().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", app::UsageText().c_str());
+    return 0;
+  }
+  if (!Configure(options)) return 2;
+  if (!SceneRegistry::Find(options.scene)) {
+    std::fprintf(stderr, "hatchery: no scene named %s\n", options.scene.c_str());
+    return 2;
+  }
+  app::ScriptDriver script;
+  const bool scripted = !options.scriptFile.empty();
+  if (scripted && !script.Load(options.scriptFile)) {
+    std::fprintf(stderr, "hatchery: cannot read the script %s\n", options.scriptFile.c_str());
+    return 2;
+  }
+
+  app::App window;
+  const std::filesystem::path assets =
+      options.assets.empty() ? app::SpriteCatalogue::FindAssets("/proc/self/exe") : std::filesystem::path(options.assets);
+  if (!window.Open(options.windowW, options.windowH, assets)) return 1;
+
+  Engine::Get().LoadSceneNow(options.scene);
+  window.Relayout();
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  double gameTime = 0;
+  bool shotTaken = false;
+  int status = 0;
+  for (;;) {
+    if (!window.PollEvents()) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(std::min(0.25, ElapsedSeconds(now - last)));
+    last = now;
+    gameTime += dt;
+    window.Frame(dt);
+    if (scripted && !script.Step(window, static_cast<float>(gameTime))) break;
+    if (!options.screenshotFile.empty() && !shotTaken && gameTime >= options.screenshotAfter) {
+      shotTaken = true;
+      if (!window.SaveScreenshot(options.screenshotFile)) status = 1;
+      if (!scripted) break;
+    }
+    window.Present();
+    const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+    const double spent = ElapsedSeconds(SDL_GetPerformanceCounter() - now);
+    const double wait = 1.0 / fps - spent;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  }
+  if (scripted && (script.failed() || !script.finished())) status = 1;
+  Engine::Get().Reset();
+  return status;
+}

@@ -1,0 +1,155 @@
+#include "app/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/SpriteCatalogue.h"
+#include "app/TextRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace hatchery::app {
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+}  // namespace
+
+void SceneDrawer::Fill(const Rect& r, Color c, const Viewport& vp) {
+  if (c.a <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  const SDL_Rect px = vp.ToWindowPixels(r);
+  SDL_RenderFillRect(renderer_, &px);
+}
+
+void SceneDrawer::Rounded(const Rect& r, Color c, const Viewport& vp, bool outline) {
+  const SDL_Rect px = vp.ToWindowPixels(r);
+  if (c.a <= 0 || px.w <= 0 || px.h <= 0) return;
+  SDL_Texture* t = sprites_.GetShape(outline ? "RoundedOutline" : "Rounded", px.w, px.h,
+                                     {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+  if (t) SDL_RenderCopy(renderer_, t, nullptr, &px);
+}
+
+void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
+                          const DrawItem& item, const Viewport& vp) {
+  if (color.a <= 0) return;
+  Rect r = item.rect;
+  if (keepAspect && !(sprite == "Rounded" || sprite == "RoundedOutline")) {
+    const float aspect = sprites_.Aspect(sprite);
+    if (r.w / std::max(r.h, 0.001f) > aspect) {
+      const float w = r.h * aspect;
+      r.x += (r.w - w) / 2;
+      r.w = w;
+    } else {
+      const float h = r.w / aspect;
+      r.y += (r.h - h) / 2;
+      r.h = h;
+    }
+  }
+  const SDL_Rect px = vp.ToWindowPixels(r);
+  if (px.w <= 0 || px.h <= 0) return;
+  const bool shape = sprite == "Rounded" || sprite == "RoundedOutline";
+  SDL_Texture* t = shape ? sprites_.GetShape(sprite, px.w, px.h, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)})
+                         : sprites_.Get(sprite, px.w, px.h);
+  if (!t) return;
+  if (!shape) {
+    SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(t, Byte(color.a));
+  }
+  if (fill < 1) {
+    const int w = static_cast<int>(std::round(px.w * std::max(fill, 0.0f)));
+    if (w <= 0) return;
+    SDL_Rect src{0, 0, w, px.h};
+    SDL_Rect dst{px.x, px.y, w, px.h};
+    SDL_RenderCopy(renderer_, t, &src, &dst);
+    return;
+  }
+  if (item.rotation != 0 || flip) {
+    SDL_RenderCopyEx(renderer_, t, nullptr, &px, -item.rotation, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  } else {
+    SDL_RenderCopy(renderer_, t, nullptr, &px);
+  }
+}
+
+void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused,
+                       bool caretOn) {
+  const Rect canvas{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  bool clipping = false;
+  for (const DrawItem& item : items) {
+    const bool needClip = item.clip.x > canvas.x || item.clip.y > canvas.y || item.clip.w < canvas.w || item.clip.h < canvas.h;
+    if (item.rotation == 0 && item.rect.Intersect(item.clip).w <= 0) continue;
+    if (item.rotation == 0 && item.rect.Intersect(item.clip).h <= 0) continue;
+    if (needClip) {
+      const SDL_Rect c = vp.ToWindowPixels(item.clip);
+      SDL_RenderSetClipRect(renderer_, &c);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipping = false;
+    }
+    GameObject& o = *item.object;
+    for (auto& comp : o.components()) {
+      if (!comp->enabled()) continue;
+      if (auto* img = dynamic_cast<Image*>(comp.get())) {
+        if (img->sprite.empty()) {
+          if (img->fillAmount() < 1) {
+            Rect r = item.rect;
+            r.w *= img->fillAmount();
+            Fill(r, img->color, vp);
+          } else {
+            Fill(item.rect, img->color, vp);
+          }
+        } else {
+          Picture(img->sprite.name, img->color, img->preserveAspect, img->fillAmount(), false, item, vp);
+        }
+      } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get())) {
+        if (!sr->sprite.empty()) Picture(sr->sprite.name, sr->color, true, 1, sr->flipX, item, vp);
+      } else if (auto* slider = dynamic_cast<Slider*>(comp.get())) {
+        Rounded(item.rect, Color{0.12f, 0.12f, 0.18f, 0.85f}, vp);
+        const float f = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+        if (f > 0) {
+          Rect bar = item.rect;
+          const float inset = std::min(6.0f, bar.h / 5);
+          bar = {bar.x + inset, bar.y + inset, (bar.w - 2 * inset) * f, bar.h - 2 * inset};
+          if (bar.w >= bar.h * 0.5f) Rounded(bar, Color::FromBytes(255, 196, 40), vp);
+          else Fill(bar, Color::FromBytes(255, 196, 40), vp);
+        }
+      } else if (auto* toggle = dynamic_cast<Toggle*>(comp.get())) {
+        const float side = std::min(item.rect.w, item.rect.h) * 0.34f;
+        Rect box{item.rect.x + item.rect.w - side - 6, item.rect.y + 6, side, side};
+        Rounded(box, Color{1, 1, 1, 0.9f}, vp);
+        if (toggle->isOn()) {
+          DrawItem mark = item;
+          mark.rect = box;
+          mark.rotation = 0;
+          Picture("Check", Color::White(), true, 1, false, mark, vp);
+        }
+      } else if (auto* field = dynamic_cast<InputField*>(comp.get())) {
+        Rounded(item.rect, Color{1, 1, 1, field->readOnly ? 0.6f : 0.95f}, vp);
+        if (field == focused) Rounded(item.rect, Color::FromBytes(255, 170, 0), vp, true);
+        std::string shown = field->text;
+        if (field->contentType == InputField::Content::Password) {
+          std::size_t n = 0;
+          for (unsigned char c : field->text) n += (c & 0xC0) != 0x80;
+          shown.clear();
+          for (std::size_t i = 0; i < n; ++i) shown += "\u2022";
+        }
+        const bool placeholder = shown.empty();
+        if (field == focused && caretOn) shown += "|";
+        Rect inner{item.rect.x + 16, item.rect.y, item.rect.w - 32, item.rect.h};
+        const float size = std::min(40.0f, item.rect.h * 0.5f);
+        if (placeholder && !(field == focused && caretOn))
+          text_.Draw(field->placeholder, size, Color{0.5f, 0.5f, 0.5f, 1}, Text::Align::Left, false, inner, vp);
+        else
+          text_.Draw(shown, size, Color{0.1f, 0.1f, 0.1f, 1}, Text::Align::Left, false, inner, vp);
+      } else if (auto* text = dynamic_cast<Text*>(comp.get())) {
+        text_.Draw(text->text, text->fontSize, text->color, text->alignment, text->bold, item.rect, vp);
+      }
+    }
+  }
+  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace hatchery::app

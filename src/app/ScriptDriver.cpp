@@ -1,0 +1,164 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace hatchery::app {
+namespace {
+
+GameObject* FindShown(const std::string& name) {
+  Scene* scene = Engine::Get().activeScene();
+  GameObject* o = scene ? scene->Find(name) : nullptr;
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+std::string SpriteOf(const GameObject& o) {
+  if (auto* img = o.GetComponent<Image>()) return img->sprite.name;
+  if (auto* sr = o.GetComponent<SpriteRenderer>()) return sr->sprite.name;
+  return "";
+}
+
+std::pair<std::string, std::string> SplitFirst(const std::string& s) {
+  const auto sp = s.find(' ');
+  if (sp == std::string::npos) return {s, ""};
+  return {s.substr(0, sp), s.substr(sp + 1)};
+}
+
+}  // namespace
+
+bool ScriptDriver::Load(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    const auto start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line[start] == '#') continue;
+    lines_.push_back(line.substr(start));
+  }
+  return true;
+}
+
+void ScriptDriver::Report(bool ok, const std::string& what) {
+  if (!ok) failed_ = true;
+  std::printf("script: %s %s\n", ok ? "ok" : "FAIL", what.c_str());
+  std::fflush(stdout);
+}
+
+bool ScriptDriver::Step(App& app, float gameTime) {
+  if (resumeAt_ >= 0 && gameTime < resumeAt_) return true;
+  resumeAt_ = -1;
+  clicksThisFrame_ = 0;
+  while (next_ < lines_.size()) {
+    const std::string line = lines_[next_++];
+    if (!Run(app, line, gameTime)) return false;
+    if (resumeAt_ >= 0) return true;
+    if (clicksThisFrame_ > 0) return true;  // let the click's effects reach the next frame
+  }
+  return true;
+}
+
+bool ScriptDriver::Click(App& app, const std::string& name) {
+  GameObject* o = FindShown(name);
+  if (!o) {
+    Report(false, "click " + name + ": no such object on screen");
+    return false;
+  }
+  app.Relayout();
+  const DrawItem* item = nullptr;
+  for (const DrawItem& d : app.layout())
+    if (d.object == o) item = &d;
+  if (item && item->scroll) {
+    item->scroll->Reveal(item->contentTop, item->rect.h);
+    app.Relayout();
+    for (const DrawItem& d : app.layout())
+      if (d.object == o) item = &d;
+  }
+  if (!item) {
+    Report(false, "click " + name + ": not laid out");
+    return false;
+  }
+  const Rect visible = item->rect.Intersect(item->clip);
+  const float x = visible.cx(), y = visible.cy();
+  GameObject* hit = nullptr;
+  GameObject* control = app.router().ControlAt(x, y, &hit);
+  GameObject* wanted = PointerRouter::ControlOf(o);
+  if (!wanted || control != wanted) {
+    Report(false, "click " + name + ": the pointer would reach " + (hit ? hit->name() : std::string("nothing")));
+    return false;
+  }
+  app.PointerMove(x, y);
+  app.PointerDown(x, y);
+  app.PointerUp(x, y);
+  ++clicksThisFrame_;
+  return true;
+}
+
+bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
+  const auto [cmd, rest] = SplitFirst(line);
+  if (cmd == "quit") return false;
+  if (cmd == "wait") {
+    float s = 0;
+    std::from_chars(rest.data(), rest.data() + rest.size(), s);
+    resumeAt_ = gameTime + s;
+    return true;
+  }
+  if (cmd == "click") {
+    if (Click(app, rest)) Report(true, line);
+    return true;
+  }
+  if (cmd == "screenshot") {
+    app.Relayout();
+    Report(app.SaveScreenshot(rest), line);
+    return true;
+  }
+  if (cmd == "key") {
+    if (rest == "escape") Input::PressBackKey();
+    Report(rest == "escape", line);
+    ++clicksThisFrame_;
+    return true;
+  }
+  if (cmd == "type") {
+    const auto [name, text] = SplitFirst(rest);
+    if (!Click(app, name)) return true;
+    InputField* field = app.router().focused();
+    if (field) field->Type(text);
+    Report(field != nullptr, line);
+    return true;
+  }
+  if (cmd == "expect-active" || cmd == "expect-hidden") {
+    const bool shown = FindShown(rest) != nullptr;
+    Report(shown == (cmd == "expect-active"), line);
+    return true;
+  }
+  if (cmd == "expect-text") {
+    const auto [name, text] = SplitFirst(rest);
+    GameObject* o = FindShown(name);
+    Text* t = o ? o->GetComponent<Text>() : nullptr;
+    Report(t && t->text == text, line + (t ? " (shows \"" + t->text + "\")" : " (no label)"));
+    return true;
+  }
+  if (cmd == "expect-sprite") {
+    const auto [name, sprite] = SplitFirst(rest);
+    GameObject* o = FindShown(name);
+    const std::string shown = o ? SpriteOf(*o) : "";
+    const bool negate = !sprite.empty() && sprite[0] == '!';
+    const bool ok = o && (negate ? shown != sprite.substr(1) : shown == sprite);
+    Report(ok, line + " (shows \"" + shown + "\")");
+    return true;
+  }
+  Report(false, "unknown command: " + line);
+  return true;
+}
+
+}  // namespace hatchery::app

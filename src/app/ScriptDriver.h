@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace hatchery::app {
+
+class App;
+
+// Drives the program from a file of simple commands, one a line, by object names (never by pixels):
+//   click NAME            press and release the pointer on the named control (scrolled into view);
+//                         fails when something else would get the click
+//   wait SECONDS          let game time pass
+//   screenshot FILE       save the window as a PNG
+//   type NAME TEXT        click the named text entry and type TEXT
+//   key escape            the back key
+//   expect-active NAME / expect-hidden NAME
+//   expect-text NAME TEXT         the label shows exactly TEXT
+//   expect-sprite NAME SPRITE     the picture shows SPRITE; "!SPRITE" for anything else
+//   quit                  end the program (exit status 1 when a command failed)
+// Lines starting with # are comments. Each result is printed as "script: ok ..." or "script: FAIL ...".
+class ScriptDriver {
+ public:
+  bool Load(const std::string& file);
+  // Runs the commands that are due; returns false once the script has quit.
+  bool Step(App& app, float gameTime);
+  bool failed() const { return failed_; }
+  bool finished() const { return next_ >= lines_.size(); }
+
+ private:
+  bool Run(App& app, const std::string& line, float gameTime);
+  bool Click(App& app, const std::string& name);
+  void Report(bool ok, const std::string& what);
+
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  float resumeAt_ = -1;
+  bool failed_ = false;
+  int clicksThisFrame_ = 0;
+};
+
+}  // namespace hatchery::app

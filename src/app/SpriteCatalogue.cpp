@@ -1,0 +1,160 @@
+#include "app/SpriteCatalogue.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "app/EmojiTable.h"
+#include "app/FontSet.h"
+
+namespace hatchery::app {
+
+SpriteCatalogue::SpriteCatalogue(SDL_Renderer* renderer, FontSet& fonts, std::filesystem::path assetsFolder)
+    : renderer_(renderer),
+      fonts_(fonts),
+      assets_(std::move(assetsFolder)),
+      maker_(fonts, [this](std::uint32_t cp) { return EmojiGlyph(cp); }) {}
+
+SpriteCatalogue::~SpriteCatalogue() {
+  for (auto& [k, s] : scaled_) SDL_DestroyTexture(s.texture);
+  for (auto& [k, b] : bases_) SDL_FreeSurface(b.surface);
+}
+
+std::filesystem::path SpriteCatalogue::FindAssets(const std::filesystem::path& executable) {
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::weakly_canonical(executable, ec).parent_path();
+  for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
+    if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+    if (dir == dir.parent_path()) break;
+  }
+  return {};
+}
+
+SDL_Surface* SpriteCatalogue::EmojiGlyph(std::uint32_t cp) {
+  TTF_Font* font = fonts_.Emoji();
+  if (!font || cp == 0 || !TTF_GlyphIsProvided32(font, cp)) return nullptr;
+  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, cp, {255, 255, 255, 255});
+  if (!glyph) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(glyph);
+  return argb;
+}
+
+SpriteCatalogue::Base& SpriteCatalogue::BaseOf(const std::string& name) {
+  auto it = bases_.find(name);
+  if (it != bases_.end()) return it->second;
+  Base b;
+  std::error_code ec;
+  if (!assets_.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos) {
+    const auto file = assets_ / (name + ".png");
+    if (std::filesystem::is_regular_file(file, ec)) {
+      if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+        b.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        b.source = "file";
+      }
+    }
+  }
+  if (!b.surface && !PictureMaker::IsSized(name)) {
+    b.surface = maker_.Make(name);
+    b.source = b.surface ? (EmojiFor(name) ? "emoji" : "drawn") : "";
+  }
+  if (!b.surface && !PictureMaker::IsSized(name)) {
+    b.surface = maker_.Badge(name);
+    b.source = "badge";
+  }
+  if (PictureMaker::IsSized(name)) b.source = "drawn";
+  return bases_.emplace(name, b).first->second;
+}
+
+float SpriteCatalogue::Aspect(const std::string& name) {
+  Base& b = BaseOf(name);
+  return b.surface && b.surface->h > 0 ? static_cast<float>(b.surface->w) / b.surface->h : 1.0f;
+}
+
+std::string SpriteCatalogue::Source(const std::string& name) { return BaseOf(name).source; }
+
+SDL_Texture* SpriteCatalogue::Get(const std::string& name, int w, int h) {
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  std::string key = name;
+  key += '@';
+  key += std::to_string(w);
+  key += 'x';
+  key += std::to_string(h);
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  SDL_Surface* sized = nullptr;
+  if (PictureMaker::IsSized(name)) {
+    sized = maker_.MakeSized(name, w, h);
+  } else {
+    Base& b = BaseOf(name);
+    if (!b.surface) return nullptr;
+    sized = NewSurface(w, h);
+    SDL_SetSurfaceBlendMode(b.surface, SDL_BLENDMODE_NONE);
+    if (b.surface->w == w && b.surface->h == h) SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
+    else SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
+  }
+  SDL_Texture* texture = Upload(sized);
+  scaled_[key] = {texture, frame_};
+  return texture;
+}
+
+SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
+  // Fully opaque pictures are copied, not blended.
+  bool opaque = true;
+  for (int y = 0; y < sized->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
+    for (int x = 0; x < sized->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sized);
+  SDL_FreeSurface(sized);
+  if (texture) SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* SpriteCatalogue::GetShape(const std::string& name, int w, int h, SDL_Color color) {
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  char suffix[64];
+  std::snprintf(suffix, sizeof suffix, "@%dx%d#%02x%02x%02x%02x", w, h, color.r, color.g, color.b, color.a);
+  const std::string key = name + suffix;
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  SDL_Surface* s = maker_.MakeSized(name, w, h);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 a = ((row[x] >> 24) * color.a + 127) / 255;
+      row[x] = (a << 24) | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
+    }
+  }
+  SDL_Texture* texture = Upload(s);
+  scaled_[key] = {texture, frame_};
+  return texture;
+}
+
+void SpriteCatalogue::EndFrame() {
+  ++frame_;
+  if (frame_ % 300 != 0) return;
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (frame_ - it->second.lastUsed > 600) {
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace hatchery::app

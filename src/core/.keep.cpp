@@ -1,1 +1,0 @@
-// Game code lands here, one folder per subsystem.

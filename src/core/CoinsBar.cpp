@@ -1,0 +1,67 @@
+#include "core/CoinsBar.h"
+
+#include "core/AmountFormat.h"
+#include "core/GameManager.h"
+#include "core/SceneRefs.h"
+#include "core/VarCntrl.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace hatchery {
+
+void CoinsBar::Start() { timerBar = GetComponent<Image>(); }
+
+// Runs on every fixed step: no allocation here except the two texts of a payout.
+void CoinsBar::FixedUpdate() {
+  Image& bar = RequireField(timerBar, "timerBar");
+  bar.SetFillAmount(bar.fillAmount() + 0.02f);
+  if (bar.fillAmount() >= 1.0f) {
+    bar.SetFillAmount(0);
+    PayOut();
+  }
+  HidePetsListOnce();
+}
+
+void CoinsBar::PayOut() {
+  const float rate = VarCntrl::AddsCoins * static_cast<float>(VarCntrl::Rebirths);
+  VarCntrl::Coins = VarCntrl::Coins + rate * GameManager::MultCoins;
+  RequireField(ReqUpPriceSlider, "ReqUpPriceSlider").SetValue(VarCntrl::Coins);
+  setNextLvLprice();
+  std::string& label = RequireField(TxReqCoinsToLvLup, "TxReqCoinsToLvLup").text;
+  // Built in place so the label keeps its buffer from one payout to the next.
+  label.assign(RequireField(oTextCoins, "oTextCoins").text);
+  label += '/';
+  label += NextLvLprice;
+}
+
+// The pets list starts open so the scene can lay it out; it is hidden once, half a second in.
+void CoinsBar::HidePetsListOnce() {
+  PetsPanelsetActive += 0.02f;
+  if (PetsPanelsetActive >= 0.5f && BPetsPanelsetActive) {
+    BPetsPanelsetActive = false;
+    if (GameObject* list = GameObject::Find("PetsScrollView")) list->SetActive(false);
+  }
+}
+
+void CoinsBar::setNextLvLprice() {
+  if (VarCntrl::LvL <= 9) {
+    if (auto text = AmountFormat::Text(VarCntrl::NextLvLprice)) NextLvLprice = std::move(*text);
+  } else {
+    NextLvLprice = "INFINITY";
+  }
+}
+
+void CoinsBar::TapTap() {
+  if (canTap) {
+    Image& bar = RequireField(timerBar, "timerBar");
+    bar.SetFillAmount(bar.fillAmount() + 1.0f);
+    Invoke("ReEnableCanTap", 0.05f, [this] { ReEnableCanTap(); });
+  }
+  canTap = false;
+}
+
+void CoinsBar::ReEnableCanTap() { canTap = true; }
+
+}  // namespace hatchery

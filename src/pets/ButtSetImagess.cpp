@@ -1,0 +1,17 @@
+#include "pets/ButtSetImagess.h"
+
+#include "core/SceneRefs.h"
+#include "pets/Pets.h"
+#include "platform/engine/Log.h"
+
+namespace hatchery {
+
+void ButtSetImagess::Start() {
+  if (ID == 1) RequireField(ShowPetsPanel, "ShowPetsPanel").SetActive(true);
+}
+
+void ButtSetImagess::OnClickPetsButtTrue() { Pets::setActiveSetIMGStrue(); }
+void ButtSetImagess::OnClickPetsButtFalse() { Pets::setActiveSetIMGSfalse(); }
+void ButtSetImagess::OnClickPrint() { Log::Info("DAMN!"); }
+
+}  // namespace hatchery

@@ -1,0 +1,132 @@
+#include "platform/system/Configuration.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/engine/Log.h"
+#include "platform/system/ConfigDir.h"
+
+namespace hatchery::Configuration {
+namespace {
+constexpr std::string_view kDefaultBase = "http://127.0.0.1:8787";
+
+// Keys whose default is an address on the local services: path below the base.
+const std::map<std::string, std::string, std::less<>>& LocalPaths() {
+  static const std::map<std::string, std::string, std::less<>> paths = {
+      {"DatabaseBaseUrl", "/db/"},
+      {"TimeServiceUrl", "/time"},
+      {"urlGameVersion", "/GameVersion.php"},
+      {"StorePageUrl", "/pages/store"},
+      {"CommunityChatUrl", "/pages/community-chat"},
+      {"VideoChannelUrl", "/pages/video-channel"},
+      {"PrivacyPage.Unity Analytics", "/pages/privacy/engine"},
+      {"PrivacyPage.Google Play Services", "/pages/privacy/platform-services"},
+      {"PrivacyPage.AdMob", "/pages/privacy/mobile-ads"},
+      {"PrivacyPage.Unity Ads", "/pages/privacy/engine-ads"},
+      {"PrivacyPage.ironSource", "/pages/privacy/ad-mediation"},
+      {"PrivacyPage.Freepik Company", "/pages/privacy/images"},
+      {"PrivacyPage.Terms", "/pages/terms"},
+      {"PrivacyPage.Discord", "/pages/privacy/community-chat"},
+      {"PrivacyPage.WebHost", "/pages/privacy/web-host"},
+  };
+  return paths;
+}
+
+// Keys whose default is a plain value.
+const std::map<std::string, std::string, std::less<>>& PlainDefaults() {
+  static const std::map<std::string, std::string, std::less<>> values = {
+      {"WebHostPrivacyKey", "Web Host"},
+      {"DefaultEmailSite", "@hatchery.local"},
+      {"BannedNameParts", ""},
+      {"MediationAppKey", "local-mediation-key"},
+      {"EngineAdsGameId", "local-engine-ads"},
+      {"MobileAdsAppId", "local-mobile-ads-app"},
+      {"MobileAdsBannerUnit", "local-banner"},
+      {"MobileAdsInterstitialUnit", "local-interstitial"},
+      {"MobileAdsRewardedUnit", "local-rewarded"},
+  };
+  return values;
+}
+
+struct State {
+  std::string base{kDefaultBase};
+  std::map<std::string, std::string, std::less<>> values;
+  std::map<std::string, std::string, std::less<>> overrides;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+void Rebuild() {
+  auto& s = S();
+  s.values.clear();
+  for (auto& [k, path] : LocalPaths()) s.values[k] = s.base + path;
+  for (auto& [k, v] : PlainDefaults()) s.values[k] = v;
+  for (auto& [k, v] : s.overrides) s.values[k] = v;
+}
+
+bool Known(std::string_view key) { return LocalPaths().count(key) || PlainDefaults().count(key); }
+}  // namespace
+
+std::string Get(std::string_view key) {
+  if (S().values.empty()) Rebuild();
+  auto it = S().values.find(key);
+  return it == S().values.end() ? std::string() : it->second;
+}
+
+void Set(std::string_view key, std::string_view value) {
+  S().overrides[std::string(key)] = std::string(value);
+  Rebuild();
+}
+
+void ResetToDefaults() {
+  S() = State{};
+  Rebuild();
+}
+
+bool Load(const std::filesystem::path& file) {
+  const std::string base = S().base;
+  S().overrides.clear();
+  Rebuild();
+  std::ifstream in(file);
+  if (!in) return true;
+  std::stringstream text;
+  text << in.rdbuf();
+  auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    Log::Error("settings file is not a JSON object, using defaults: " + file.string());
+    return false;
+  }
+  for (auto& [k, v] : json.items()) {
+    if (!Known(k) || !v.is_string()) {
+      Log::Warning("settings file: ignored key " + k);
+      continue;
+    }
+    S().overrides[k] = v.get<std::string>();
+  }
+  S().base = base;
+  Rebuild();
+  return true;
+}
+
+bool LoadDefaultFile() { return Load(ConfigDir() / "settings.json"); }
+
+std::vector<std::string> Keys() {
+  if (S().values.empty()) Rebuild();
+  std::vector<std::string> keys;
+  for (auto& [k, v] : S().values) keys.push_back(k);
+  return keys;
+}
+
+std::string LocalServicesBase() { return S().base; }
+
+void UseLocalServices(std::string_view base) {
+  S().base = std::string(base);
+  while (!S().base.empty() && S().base.back() == '/') S().base.pop_back();
+  Rebuild();
+}
+
+}  // namespace hatchery::Configuration

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace hatchery {
+
+// Number texts of an en-US culture, as every counter shows them. Rounding is half away from zero on
+// the exact binary value, so 0.125 shows as "0.13" in F2.
+namespace NumberText {
+std::string N0(double value);       // grouped integer: 1,234,568
+std::string F2(double value);       // two decimals, no grouping: 1234.57
+std::string General(float value);   // up to seven significant digits, no trailing zeros: 1.1, 1.234568E+07
+std::string General(double value);  // up to fifteen significant digits
+std::string Integer(long long value);
+}  // namespace NumberText
+
+}  // namespace hatchery

@@ -1,0 +1,32 @@
+#pragma once
+#include <algorithm>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/Sprite.h"
+
+namespace hatchery {
+
+// A UI picture or a plain coloured rectangle (empty sprite); fillAmount draws a bar filled from the left.
+class Image : public Component {
+ public:
+  Sprite sprite;
+  Color color = Color::White();
+  bool preserveAspect = true;
+  float fillAmount() const { return fill_; }
+  void SetFillAmount(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }
+
+ private:
+  float fill_ = 1.0f;
+};
+
+// A picture in the world (wandering pets, world layers).
+class SpriteRenderer : public Component {
+ public:
+  Sprite sprite;
+  Color color = Color::White();
+  bool flipX = false;
+  int sortingOrder = 0;
+};
+
+}  // namespace hatchery

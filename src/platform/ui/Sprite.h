@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace hatchery {
+
+// A named picture. Identity is the name: two handles of the same picture compare equal, whoever made
+// them; the drawing layer decides how a name looks. The empty name is "no picture".
+struct Sprite {
+  std::string name;
+  bool empty() const { return name.empty(); }
+  friend bool operator==(const Sprite&, const Sprite&) = default;
+};
+
+}  // namespace hatchery

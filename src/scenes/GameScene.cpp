@@ -1,0 +1,50 @@
+// "GameScene": the world, the head-up display, the income bar, the playing pets and the panels.
+#include "core/VarCntrl.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Scene.h"
+#include "scenes/GameSceneParts.h"
+
+namespace hatchery::scenes {
+
+// The world is 14 units wide across the canvas; the camera shows it whole.
+constexpr float kWorldWidth = 14.0f;
+
+void ShowOnly(const std::vector<GameObject*>& panels, GameObject* panel) {
+  for (GameObject* p : panels)
+    if (p != panel) p->SetActive(false);
+  if (panel) panel->SetActive(true);
+}
+
+GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
+  GameObject& root = parts.scene->CreateObject(std::move(name));
+  root.transform.size = {1080, 1920};
+  parts.panels->push_back(&root);
+  return root;
+}
+
+namespace {
+
+void BuildGameScene(Scene& scene) {
+  Camera::orthographicSize = kWorldWidth * Screen::height / Screen::width * 0.5f;
+  GameSceneParts parts;
+  parts.scene = &scene;
+
+  GameObject& state = scene.CreateObject("PlayerState");
+  state.AddComponent<VarCntrl>();
+
+  BuildWorld(parts);
+  BuildHud(parts);
+  BuildIncomeBar(parts);
+  BuildPlayingPetsBar(parts);
+  parts.bottomBar = &scene.CreateObject("BottomBar");
+  BuildPetsPanel(parts);
+  BuildLevelPanel(parts);
+  BuildEggsPanel(parts);
+  BuildBottomBar(parts);
+  BuildManager(parts);
+}
+
+const SceneRegistration registration("GameScene", BuildGameScene);
+
+}  // namespace
+}  // namespace hatchery::scenes

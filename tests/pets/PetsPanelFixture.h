@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "pets/ButtEquip.h"
+#include "pets/ButtTrash.h"
+#include "pets/ButtUpgrade.h"
+#include "pets/Levels.h"
+#include "pets/Pets.h"
+#include "pets/PetsAddCoins.h"
+#include "pets/SlotsManager.h"
+#include "pets/TAddEquipedPanel.h"
+#include "pets/TEquipedPets.h"
+#include "pets/TPetsUpgradePrice.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace hatchery::test {
+
+// A pets panel with every object the grid, colours, equip, upgrade and shiny code look for, named as
+// the game scene names them. Pictures are named after what they show: "Unknow" or the species name.
+class PetsPanelTest : public EngineTest {
+ protected:
+  void SetUp() override;
+  void Build();  // builds and starts the scene (one frame)
+
+  Text& Label(const std::string& name);
+  Image& Picture(const std::string& name);
+  GameObject& Object(const std::string& name);  // hidden ones too
+  void Click(int slot) { pets->OnClick(slot); }
+  void AddPets(const std::string& name, const std::string& rarity, long long rate, int count);
+
+  Pets* pets = nullptr;
+  SlotsManager* slots = nullptr;
+  ButtTrash* trash = nullptr;
+  ButtEquip* equip = nullptr;
+  TAddEquipedPanel* equipPanel = nullptr;
+  ButtUpgrade* upgrade = nullptr;
+  PetsAddCoins* selectedRate = nullptr;
+};
+
+}  // namespace hatchery::test

@@ -1,0 +1,29 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace hatchery::test {
+
+// A fresh process state, a private config folder and a captured log for every test.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds a scene from a builder given here and makes it active.
+  Scene& LoadScene(const std::string& name, SceneBuilder builder);
+  void Frames(int count, float dt = 1.0f / 30);
+  void RunFor(float seconds) { Engine::Get().RunFor(seconds); }
+  bool LogContains(const std::string& part) const;
+
+  std::vector<std::string> log;
+  std::filesystem::path configDir;
+};
+
+}  // namespace hatchery::test
