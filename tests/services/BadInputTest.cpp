@@ -70,7 +70,7 @@ const std::vector<BadRequestCase> kBadRequests = {
     {"non-hex escape", "GET", "/db/Players/%ZZ.json", ""},
 };
 
-class BadInputTest : public ServicesTest {
+class ServicesBadInputTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
@@ -96,18 +96,18 @@ protected:
     std::string before;
 };
 
-TEST_F(BadInputTest, EachIsRefusedWithAOneLineJsonErrorAndChangesNothing) {
+TEST_F(ServicesBadInputTest, EachIsRefusedWithAOneLineJsonErrorAndChangesNothing) {
     for (const auto& bad : kBadRequests) expectRefusedUnchanged(send(bad.method, bad.target, bad.body), bad.status, bad.what);
 }
 
-TEST_F(BadInputTest, BodyOverTheDefaultLimitIsRefused) {
+TEST_F(ServicesBadInputTest, BodyOverTheDefaultLimitIsRefused) {
     const std::string justFits = "\"" + std::string(1024 * 1024 - 2, 'x') + "\"";
     EXPECT_EQ(client->put("/db/big.json", justFits).status, 200);
     before = client->get("/db/.json").body;
     expectRefusedUnchanged(client->put("/db/big.json", justFits + " "), 413, "one byte over 1 MiB");
 }
 
-TEST_F(BadInputTest, BodyLimitIsAnOption) {
+TEST_F(ServicesBadInputTest, BodyLimitIsAnOption) {
     client.reset();
     services.stop();
     services.start({"--max-body", "100"});
@@ -117,12 +117,12 @@ TEST_F(BadInputTest, BodyLimitIsAnOption) {
     expectRefusedUnchanged(client->put("/db/small.json", "\"" + std::string(99, 'x') + "\""), 413, "101 bytes");
 }
 
-TEST_F(BadInputTest, UnknownPathsAnswerJsonNotFound) {
+TEST_F(ServicesBadInputTest, UnknownPathsAnswerJsonNotFound) {
     for (const std::string target : {"/nothing", "/db", "/dbx/a.json", "/time/x"})
         expectRefusedUnchanged(client->get(target), 404, target);
 }
 
-TEST_F(BadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
+TEST_F(ServicesBadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
     const std::vector<std::string> bodies = {
         R"("\ud83d\udc23")", "1E+5", "-0.0e-0", "[[[]]]", " {\"a\" :\t[ 1 , 2 ] }\r\n",
         R"("\"\\\/\b\f\n\r\t\u0000")", "\"\xF0\x9F\x90\xA3 \xC3\xA9\"", R"({"k":{"\u00e9":1}})",
@@ -138,7 +138,7 @@ TEST_F(BadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
     }
 }
 
-TEST_F(BadInputTest, KeysThatLookOddButAreValidAreAccepted) {
+TEST_F(ServicesBadInputTest, KeysThatLookOddButAreValidAreAccepted) {
     for (const std::string key : {"john.doe", "...", ".hidden", "a+b", "%E2%82%AC", "%F0%9F%90%A3", "a%2Fb", "%20"}) {
         EXPECT_EQ(client->put("/db/Odd/" + key + ".json", "1").status, 200) << key;
     }

@@ -5,7 +5,7 @@ namespace {
 
 using nlohmann::json;
 
-class DatabaseTreeTest : public ServicesTest {
+class ServicesTreeTest : public ServicesTest {
 protected:
     void put(const std::string& path, const json& value) {
         const Reply reply = client->put("/db/" + path + ".json", value.dump());
@@ -17,14 +17,14 @@ protected:
     }
 };
 
-TEST_F(DatabaseTreeTest, MissingNodeReadsAsNull) {
+TEST_F(ServicesTreeTest, MissingNodeReadsAsNull) {
     const Reply reply = client->get("/db/Players/nobody.json");
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.body, "null");
     EXPECT_EQ(client->node("Players/nobody/deeper/still"), nullptr);
 }
 
-TEST_F(DatabaseTreeTest, RecordRoundTripsWithItsValues) {
+TEST_F(ServicesTreeTest, RecordRoundTripsWithItsValues) {
     const json record = {{"AplayerName", "Zoë \"quoted\" \\ name"},
                          {"coins", 1234.5},
                          {"big", 9007199254740993LL},
@@ -40,13 +40,13 @@ TEST_F(DatabaseTreeTest, RecordRoundTripsWithItsValues) {
     EXPECT_EQ(client->node("Players/zoe/coins"), 1234.5);
 }
 
-TEST_F(DatabaseTreeTest, PutAnswersWithTheStoredValue) {
+TEST_F(ServicesTreeTest, PutAnswersWithTheStoredValue) {
     const Reply reply = client->put("/db/NextIDcopy.json", R"({"NextID": 9})");
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.json(), json({{"NextID", 9}}));
 }
 
-TEST_F(DatabaseTreeTest, PutCreatesMissingParentsAndParentReadsAsItsChildren) {
+TEST_F(ServicesTreeTest, PutCreatesMissingParentsAndParentReadsAsItsChildren) {
     put("AFKplayers/2021-3/bob", {{"AFK", ""}});
     put("AFKplayers/2021-3/amy", {{"AFK", ""}});
     put("AFKplayers/2021-4/bob", {{"AFK", ""}});
@@ -55,7 +55,7 @@ TEST_F(DatabaseTreeTest, PutCreatesMissingParentsAndParentReadsAsItsChildren) {
               json({{"2021-3", {{"amy", {{"AFK", ""}}}, {"bob", {{"AFK", ""}}}}}, {"2021-4", {{"bob", {{"AFK", ""}}}}}}));
 }
 
-TEST_F(DatabaseTreeTest, PutReplacesTheWholeSubtree) {
+TEST_F(ServicesTreeTest, PutReplacesTheWholeSubtree) {
     put("Players/bob", {{"coins", 1}, {"gems", 2}, {"pets", {{"a", 1}}}});
     put("Players/bob", {{"coins", 3}});
     EXPECT_EQ(client->node("Players/bob"), json({{"coins", 3}}));
@@ -63,13 +63,13 @@ TEST_F(DatabaseTreeTest, PutReplacesTheWholeSubtree) {
     EXPECT_EQ(client->node("Players/bob"), json({{"coins", "text now"}}));
 }
 
-TEST_F(DatabaseTreeTest, PutBelowAValueTurnsItIntoAnObject) {
+TEST_F(ServicesTreeTest, PutBelowAValueTurnsItIntoAnObject) {
     put("Players/bob", 5);
     put("Players/bob/coins", 7);
     EXPECT_EQ(client->node("Players/bob"), json({{"coins", 7}}));
 }
 
-TEST_F(DatabaseTreeTest, NullAndEmptyObjectRemoveANode) {
+TEST_F(ServicesTreeTest, NullAndEmptyObjectRemoveANode) {
     for (const json& nothing : {json(nullptr), json::object(), json({{"a", json::object()}, {"b", nullptr}})}) {
         put("Players/bob", {{"coins", 1}});
         put("Players/bob", nothing);
@@ -77,12 +77,12 @@ TEST_F(DatabaseTreeTest, NullAndEmptyObjectRemoveANode) {
     }
 }
 
-TEST_F(DatabaseTreeTest, NullMembersAreLeftOut) {
+TEST_F(ServicesTreeTest, NullMembersAreLeftOut) {
     put("Players/bob", {{"coins", 1}, {"gone", nullptr}});
     EXPECT_EQ(client->node("Players/bob"), json({{"coins", 1}}));
 }
 
-TEST_F(DatabaseTreeTest, DeleteRemovesTheSubtreeAndSucceedsOnAMissingNode) {
+TEST_F(ServicesTreeTest, DeleteRemovesTheSubtreeAndSucceedsOnAMissingNode) {
     put("Players/bob", {{"coins", 1}, {"pets", {{"a", 1}}}});
     put("Players/amy", {{"coins", 2}});
     remove("Players/bob");
@@ -95,7 +95,7 @@ TEST_F(DatabaseTreeTest, DeleteRemovesTheSubtreeAndSucceedsOnAMissingNode) {
     EXPECT_EQ(client->node("Players"), nullptr);  // no children left: no node
 }
 
-TEST_F(DatabaseTreeTest, NodesWhoseKeysShareAPrefixStaySeparate) {
+TEST_F(ServicesTreeTest, NodesWhoseKeysShareAPrefixStaySeparate) {
     // Path segment and the key it names; space sorts right after the store's separator.
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"a", "a"}, {"a%20b", "a b"}, {"a!", "a!"}, {"ab", "ab"}, {"a~", "a~"}, {"a.b", "a.b"}, {"a%C3%A9", "aé"}};
@@ -106,7 +106,7 @@ TEST_F(DatabaseTreeTest, NodesWhoseKeysShareAPrefixStaySeparate) {
     EXPECT_EQ(client->node("k"), expected);
 }
 
-TEST_F(DatabaseTreeTest, EachSegmentIsDecodedOnItsOwn) {
+TEST_F(ServicesTreeTest, EachSegmentIsDecodedOnItsOwn) {
     put("PlayersEmails/john.doe", {{"Email", "john.doe"}});
     put("Players/a%2Fb", {{"name", "a/b"}});
     put("Players/50%25%20off%3F%23", 1);
@@ -116,14 +116,14 @@ TEST_F(DatabaseTreeTest, EachSegmentIsDecodedOnItsOwn) {
     EXPECT_EQ(client->node("PlayersEmails/john%2Edoe"), json({{"Email", "john.doe"}}));
 }
 
-TEST_F(DatabaseTreeTest, RootHoldsEverything) {
+TEST_F(ServicesTreeTest, RootHoldsEverything) {
     put("Players/bob", 1);
     const json root = client->get("/db/.json").json();
     EXPECT_EQ(root["Players"], json({{"bob", 1}}));
     EXPECT_TRUE(root.contains("NextID"));
 }
 
-TEST_F(DatabaseTreeTest, QueryIsNotPartOfThePath) {
+TEST_F(ServicesTreeTest, QueryIsNotPartOfThePath) {
     put("Players/bob", 1);
     EXPECT_EQ(client->get("/db/Players/bob.json?auth=token").body, "1");
 }

@@ -5,12 +5,12 @@ namespace {
 
 using nlohmann::json;
 
-class PersistenceTest : public ServicesTest {
+class ServicesPersistenceTest : public ServicesTest {
 protected:
     const json record = {{"coins", 12.5}, {"dLvl", {1, 2, 3}}, {"AplayerName", "bob"}};
 };
 
-TEST_F(PersistenceTest, WritesSurviveARestart) {
+TEST_F(ServicesPersistenceTest, WritesSurviveARestart) {
     ASSERT_EQ(client->put("/db/Players/bob.json", record.dump()).status, 200);
     ASSERT_EQ(client->put("/db/Players/amy.json", record.dump()).status, 200);
     ASSERT_EQ(client->remove("/db/Players/amy.json").status, 200);
@@ -18,7 +18,7 @@ TEST_F(PersistenceTest, WritesSurviveARestart) {
     EXPECT_EQ(client->node("Players"), json({{"bob", record}}));
 }
 
-TEST_F(PersistenceTest, AnAnsweredWriteSurvivesAKillRightAfterIt) {
+TEST_F(ServicesPersistenceTest, AnAnsweredWriteSurvivesAKillRightAfterIt) {
     for (int round = 0; round < 5; ++round) {
         json changed = record;
         changed["coins"] = round;
@@ -30,7 +30,7 @@ TEST_F(PersistenceTest, AnAnsweredWriteSurvivesAKillRightAfterIt) {
     }
 }
 
-TEST_F(PersistenceTest, DefaultRecordsExistAfterFirstStart) {
+TEST_F(ServicesPersistenceTest, DefaultRecordsExistAfterFirstStart) {
     for (const auto* name : {"DefaultPlayerData", "DefaultEggsData", "NextID", "LeaderBoardCPR"})
         EXPECT_TRUE(client->node(name).is_object()) << name;
     const json player = client->node("DefaultPlayerData");
@@ -44,7 +44,7 @@ TEST_F(PersistenceTest, DefaultRecordsExistAfterFirstStart) {
     EXPECT_EQ(client->node("LeaderBoardCPR/dTopPlayersNames").size(), 100u);
 }
 
-TEST_F(PersistenceTest, DefaultRecordsAreProvisionedOnlyWhenMissing) {
+TEST_F(ServicesPersistenceTest, DefaultRecordsAreProvisionedOnlyWhenMissing) {
     ASSERT_EQ(client->put("/db/NextID.json", R"({"NextID": 42})").status, 200);
     const json eggs = client->node("DefaultEggsData");
     ASSERT_EQ(client->remove("/db/DefaultEggsData.json").status, 200);
