@@ -7,7 +7,7 @@ namespace hatchery::app {
 
 std::string UsageText() {
   return "Usage: hatchery [options]\n"
-         "  --services-url URL          base address of the local services (e.g. http://127.0.0.1:8787)\n"
+         "  --services-url URL          base address of the local services (e.g. http://127.0.0.1:8765)\n"
          "  --config FILE               settings file (default: settings.json in the config folder)\n"
          "  --screenshot FILE           save the window as a PNG and quit ...\n"
          "  --after SECONDS             ... this many seconds after start (default 3)\n"

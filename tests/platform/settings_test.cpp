@@ -42,8 +42,8 @@ TEST_F(SettingsTest, CorruptStoredSettingsAreReportedOnceAndReadAsEmpty) {
 }
 
 TEST_F(SettingsTest, ConfigurationDefaultsPointAtLocalServicesAndFileOverrides) {
-  EXPECT_EQ(Configuration::Get("DatabaseBaseUrl"), "http://127.0.0.1:8787/db/");
-  EXPECT_EQ(Configuration::Get("TimeServiceUrl"), "http://127.0.0.1:8787/time");
+  EXPECT_EQ(Configuration::Get("DatabaseBaseUrl"), "http://127.0.0.1:8765/db/");
+  EXPECT_EQ(Configuration::Get("TimeServiceUrl"), "http://127.0.0.1:8765/time");
   Configuration::UseLocalServices("http://127.0.0.1:9000/");
   EXPECT_EQ(Configuration::Get("urlGameVersion"), "http://127.0.0.1:9000/GameVersion.php");
   Write("settings.json", R"({"TimeServiceUrl": "http://127.0.0.1:1/t", "Nonsense": "x"})");

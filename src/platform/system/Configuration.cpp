@@ -10,7 +10,7 @@
 
 namespace hatchery::Configuration {
 namespace {
-constexpr std::string_view kDefaultBase = "http://127.0.0.1:8787";
+constexpr std::string_view kDefaultBase = "http://127.0.0.1:8765";
 
 // Keys whose default is an address on the local services: path below the base.
 const std::map<std::string, std::string, std::less<>>& LocalPaths() {

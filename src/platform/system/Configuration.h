@@ -19,7 +19,7 @@ void ResetToDefaults();
 std::vector<std::string> Keys();
 // The local services' base address the defaults use; scripts/play starts the services there.
 std::string LocalServicesBase();
-void UseLocalServices(std::string_view base);  // e.g. "http://127.0.0.1:8787"
+void UseLocalServices(std::string_view base);  // e.g. "http://127.0.0.1:8765"
 }  // namespace Configuration
 
 }  // namespace hatchery
