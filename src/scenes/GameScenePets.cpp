@@ -27,7 +27,23 @@ struct PetsPanelRefs {
   Pets* pets;
   SlotsManager* colours;
   PetsAddCoins* selectedRate;
+  GameObject* equip;
+  GameObject* namePanel;
 };
+
+// The trash button keeps the selection while it hides the equip button and the name panel: the
+// component's refresh would stop at the hidden equip label, so the tolerant static one runs then.
+void RefreshColours(const PetsPanelRefs& refs) {
+  if (refs.equip->activeInHierarchy())
+    refs.colours->SelectedColor();
+  else
+    SlotsManager::SelectedColorStatic();
+}
+
+// The selected pet's rate and name, when its name label is on show.
+void RefreshSelectedRate(const PetsPanelRefs& refs) {
+  if (refs.namePanel->activeInHierarchy()) refs.selectedRate->setAddCoins();
+}
 
 void BuildGrid(GameObject& card, const PetsPanelRefs& refs) {
   GameObject& grid = Panel(card, "PetsGrid", 20, 560, 920, 840, Color::FromBytes(10, 12, 26, 160));
@@ -41,8 +57,8 @@ void BuildGrid(GameObject& card, const PetsPanelRefs& refs) {
     coins.AddComponent<PetsAddCoins>().ID = i;
     auto& button = slot.AddComponent<Button>();
     button.AddListener([refs, i] { refs.pets->OnClick(i); });
-    button.AddListener([refs] { refs.colours->SelectedColor(); });
-    button.AddListener([refs] { refs.selectedRate->setAddCoins(); });
+    button.AddListener([refs] { RefreshColours(refs); });
+    button.AddListener([refs] { RefreshSelectedRate(refs); });
   }
 }
 
@@ -117,8 +133,8 @@ void BuildPetsPanel(GameSceneParts& parts) {
       .AddComponent<TEquipedPets>();
   Label(card, "TxAllPetsCaption", 620, 290, 110, 50, "Pets", 32, Color::FromBytes(200, 200, 230), Text::Align::Left);
   Label(card, "TxAllPets", 720, 290, 200, 50, "", 36, Color::White(), Text::Align::Left, true);
-  TextButton(card, "AddSlotButt", 320, 345, 290, 56, "+ equip slot", Style::Blue,
-             [&offer] { offer.setTrueAddEquipedPanelsetActive(); }, "", 30);
+  GameObject& addSlot = TextButton(card, "AddSlotButt", 320, 345, 290, 56, "+ equip slot", Style::Blue,
+                                   [&offer] { offer.setTrueAddEquipedPanelsetActive(); }, "", 30);
 
   // The buttons on the selected pet.
   GameObject& equip = TextButton(card, "EquipButt", 30, 420, 200, 116, "Equip", SlotsManager::EquipColor, nullptr,
@@ -139,9 +155,11 @@ void BuildPetsPanel(GameSceneParts& parts) {
   auto& trashCan = trash.AddComponent<ButtTrash>();
   GameObject& remove = TextButton(card, "DeleteButt1", 840, 420, 100, 116, "Delete", Style::Red, nullptr, "", 30);
 
-  PetsPanelRefs refs{&pets, &colours, &selectedRate};
+  PetsPanelRefs refs{&pets, &colours, &selectedRate, &equip, &namePanel};
   BuildGrid(card, refs);
   GameObject& equipSlots = BuildEquipSlotPanel(card, offer);
+  // The offer's texts are written only while its panel is on show.
+  ButtonOf(addSlot).AddListener([&equipSlots] { equipSlots.SetActive(true); });
   BuildShinyPanel(card, pets, refs);
 
   pets.PanelPetName = &namePanel;
@@ -170,7 +188,7 @@ void BuildPetsPanel(GameSceneParts& parts) {
   upgrade.GetComponent<Button>()->AddListener([&selectedRate] { selectedRate.setAddCoins(); });
   auto& trashButton = trash.AddComponent<Button>();
   trashButton.AddListener([&trashCan] { trashCan.OnClickk(); });
-  trashButton.AddListener([&colours] { colours.SelectedColor(); });
+  trashButton.AddListener([refs] { RefreshColours(refs); });
   ButtonOf(remove).AddListener([&pets] { pets.PetsDeleting(); });
   ButtonOf(remove).AddListener([&colours] { colours.SelectedColor(); });
   ButtonOf(remove).AddListener([&selectedRate] { selectedRate.noTEXT("shiny"); });
