@@ -88,7 +88,12 @@ void sEggsBuyButt::EndHatch() {
     BboostFastopen = true;
     VarCntrl::AvailableFastOpenBoost -= 1;
   }
-  if (boostAutoopen && VarCntrl::AvailableAutoOpenBoost >= 1) Buying();
+  if (boostAutoopen && VarCntrl::AvailableAutoOpenBoost >= 1) {
+    // The three-egg count may have run out during the hatch: the next purchase must not charge for
+    // three eggs and reveal one.
+    IdleLayout();
+    Buying();
+  }
   if (Pets::SlotsStorage == Pets::PetsNumber) FindComponent<Text>("TxBuy").text = "Buy";
   if (!boostAutoopen) {
     if (currentEgg != 9) RequireField(RightButton, "RightButton").SetActive(true);

@@ -96,6 +96,7 @@ void BuildIncomeBar(GameSceneParts& parts) {
   GameObject& tap = Panel(area, "TapButton", 30, 8, 1020, 78, Color::FromBytes(20, 22, 40, 210));
   auto& tapButton = tap.AddComponent<Button>();
   GameObject& bar = Panel(tap, "CoinsBar", 8, 8, 840, 62, Style::Gold);
+  bar.RequireComponent<Image>().SetFillAmount(0);  // starts empty: the first payout comes after a full fill
   auto& coinsBar = bar.AddComponent<CoinsBar>();
   Picture(tap, "TapHand", 856, 6, 66, 66, "Hand");
   Label(tap, "TapLabel", 916, 8, 100, 62, "TAP!", 38, Color::White(), Text::Align::Center, true);

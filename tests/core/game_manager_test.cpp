@@ -149,6 +149,9 @@ TEST_F(GameManagerTest, TheTickRunsEverySecondFromOneSecondOn) {
   EXPECT_EQ(VarCntrl::AnimalEggTiredTime10, 0.5f);  // below 1 it stays
   EXPECT_EQ(sScratchPanel::ScratchCountDownerS, 100 - VarCntrl::Info_TotalTimePlayed);
   EXPECT_TRUE(gm->IsInvoking("EverySecondeRealGM"));
+  VarCntrl::AnimalEggTiredTime10 = 1;  // one second left still counts down
+  RunFor(1.0f);
+  EXPECT_EQ(VarCntrl::AnimalEggTiredTime10, 0);
 }
 
 TEST_F(GameManagerTest, ScratchCountdownRestartsAndTheClockWrapsAtMidnight) {

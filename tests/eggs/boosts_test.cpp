@@ -72,6 +72,37 @@ TEST_F(BoostsTest, ACardExcludesEverythingElse) {
   ExpectChosen(C::LegendaryCard, false);
 }
 
+// Every other choice on (set by hand, as no clicks can reach that state), then one click: a boost
+// switches off the three cards only, a card switches off all five others.
+TEST_F(BoostsTest, WhatEachChoiceExcludes) {
+  const auto isBoost = [](C c) { return c == C::ThreeEggs || c == C::FastOpen || c == C::AutoOpen; };
+  for (C chosen : kBoostChoices) {
+    SCOPED_TRACE(ObjectsOf(chosen).toggle);
+    for (C other : kBoostChoices) {
+      const bool on = other != chosen;
+      ToggleOf(ObjectsOf(other).toggle).SetIsOnWithoutNotify(on);
+      switch (other) {
+        case C::ThreeEggs: sEggsBuyButt::boost3Eggopen = on; break;
+        case C::FastOpen: sEggsBuyButt::boostFastopen = on; break;
+        case C::AutoOpen: sEggsBuyButt::boostAutoopen = on; break;
+        case C::LegendaryCard: sEggsBuyButt::boostLegendaryopen = on; break;
+        case C::MythicCard: sEggsBuyButt::boostMythicopen = on; break;
+        case C::VIPCard: sEggsBuyButt::boostVIPopen = on; break;
+      }
+    }
+    Click(chosen);
+    EXPECT_TRUE(On(chosen));
+    EXPECT_TRUE(Switch(chosen));
+    for (C other : kBoostChoices) {
+      if (other == chosen) continue;
+      SCOPED_TRACE(ObjectsOf(other).toggle);
+      const bool kept = isBoost(chosen) && isBoost(other);
+      EXPECT_EQ(On(other), kept);
+      EXPECT_EQ(Switch(other), kept);
+    }
+  }
+}
+
 TEST_F(BoostsTest, ABoostSwitchesTheCardOffAndLeavesTheOtherBoosts) {
   Click(C::FastOpen);
   Click(C::LegendaryCard);

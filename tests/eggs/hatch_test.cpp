@@ -114,6 +114,27 @@ TEST_F(HatchTest, AutoOpenBuysWhileChargesLast) {
   EXPECT_EQ(Pets::PetsNumber, 3);
 }
 
+// The three-egg count runs out during the hatch and its toggle switches off: the purchase that auto open
+// chains at the end is one egg at the price of one.
+TEST_F(HatchTest, AutoOpenAfterTheLastThreeEggChargeBuysOneEgg) {
+  VarCntrl::Available3EggsOpenBoost = 1;
+  VarCntrl::AvailableAutoOpenBoost = 2;
+  VarCntrl::Coins = 1000000;
+  Build();
+  boosts->OnClick3EggOpen();
+  boosts->OnClickAutoopenEggs();
+  Steps(1);
+  shop->OnClick();
+  Steps(261);
+  ASSERT_TRUE(shop->counter);
+  EXPECT_EQ(Pets::PetsNumber, 3);
+  EXPECT_EQ(sEggsBuyButt::EggsToOpen, 1);
+  EXPECT_EQ(VarCntrl::Coins, 1000000 - 3 * 6000 - 6000);
+  EXPECT_EQ(VarCntrl::EGGsSlider[0], 4);
+  Steps(261);
+  EXPECT_EQ(Pets::PetsNumber, 4);
+}
+
 TEST_F(HatchTest, StopLetsTheRunningHatchFinish) {
   VarCntrl::Coins = 100000;
   Build();

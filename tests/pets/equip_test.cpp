@@ -214,6 +214,11 @@ TEST_F(WanderTest, WaitCountsDownOnlyAtTheSpotThenANewSpotIsDrawn) {
   RunFor(0.2f);
   EXPECT_GE(walker->waitTime, 0.0f);
   EXPECT_LE(walker->waitTime, 0.1f);
+
+  // No wait at all: a wait of exactly 0 is over, so a new spot comes at once and the wait stays 0.
+  walker = Walker({{0.1f, 0, 0}}, 1.0f, 0.0f);
+  Engine::Get().Frame(0.02f);
+  EXPECT_EQ(walker->waitTime, 0.0f);
 }
 
 }  // namespace

@@ -147,6 +147,20 @@ TEST_F(GridTest, DeletingAllMarkedKeepsTheLowestRatedPetWithItsMarkLeftOnItsOldS
   for (bool mark : Pets::oSelectedToDeleted) EXPECT_FALSE(mark);
 }
 
+TEST_F(GridTest, AMarkLeftOnAnEmptySlotIsClearedWithoutCountingAPet) {
+  AddPets("Tree", "Rare", 100, 2);
+  AddPets("Apple", "Common", 10, 1);
+  Build();
+  Pets::oSelectedToDeleted[50] = true;  // left over from a refused deletion; the mode buttons keep it
+  SlotsManager::MouseStats = "Deleting";
+  Click(2);
+  pets->PetsDeleting();
+  EXPECT_EQ(Pets::PetsNumber, 2);
+  EXPECT_FALSE(Pets::oSelectedToDeleted[50]);
+  EXPECT_TRUE(Pets::IsEmpty(2));
+  EXPECT_EQ(Pets::petName[1], "Tree");
+}
+
 TEST_F(GridTest, DeletingAnEquippedPetLowersTheCountAndTheCoinRateAtOnce) {
   AddPets("Tree", "Rare", 40, 1);
   AddPets("Apple", "Common", 10, 1);
