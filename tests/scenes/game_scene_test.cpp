@@ -2,9 +2,15 @@
 // there with its component, and the pets panel's controls run without a scene error.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/GameManager.h"
+#include "core/TRebirthPrice.h"
+#include "eggs/Boosts.h"
+#include "eggs/sEggsBuyButt.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/Configuration.h"
@@ -12,6 +18,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "pets/ButtEquip.h"
+#include "pets/ButtTrash.h"
 #include "pets/Pets.h"
 #include "pets/PetsAdder.h"
 #include "pets/SlotsManager.h"
@@ -64,7 +72,7 @@ std::vector<Looked> LookedUpNames() {
   return names;
 }
 
-class GameSceneTest : public test::EngineTest {
+class GameSceneContractTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -102,7 +110,7 @@ class GameSceneTest : public test::EngineTest {
   test::ServicesProcess services;
 };
 
-TEST_F(GameSceneTest, EveryLookedUpNameIsOneObjectWithItsComponent) {
+TEST_F(GameSceneContractTest, EveryLookedUpNameIsOneObjectWithItsComponent) {
   Scene& scene = Open();
   for (const Looked& l : LookedUpNames()) {
     int count = 0;
@@ -120,7 +128,61 @@ TEST_F(GameSceneTest, EveryLookedUpNameIsOneObjectWithItsComponent) {
   ASSERT_NE(scene.Find("PetsScrollView"), nullptr) << "the pets list must be open while the scene starts";
 }
 
-TEST_F(GameSceneTest, PetsPanelControlsRunWithoutSceneErrors) {
+template <class T>
+T& ComponentOn(Scene& scene, const std::string& name) {
+  GameObject* o = scene.FindIncludingInactive(name);
+  if (!o || !o->GetComponent<T>()) throw std::runtime_error("no component on " + name);
+  return *o->GetComponent<T>();
+}
+
+TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
+  Scene& scene = Open();
+  auto& pets = ComponentOn<Pets>(scene, "PetsScrollView");
+  auto& colours = ComponentOn<SlotsManager>(scene, "PetsScrollView");
+  auto& trash = ComponentOn<ButtTrash>(scene, "TrashButt");
+  auto& equip = ComponentOn<ButtEquip>(scene, "EquipButt");
+  auto& shop = ComponentOn<sEggsBuyButt>(scene, "EggsBuyPanel");
+  auto& boosts = ComponentOn<Boosts>(scene, "EggsBuyPanel");
+  auto& level = ComponentOn<TRebirthPrice>(scene, "TxLevelUpPrice");
+  auto& gm = ComponentOn<GameManager>(scene, "GameManager");
+  const std::vector<std::pair<const char*, const void*>> refs = {
+      {"Pets.PanelPetName", pets.PanelPetName}, {"Pets.EquipButt", pets.EquipButt},
+      {"Pets.MakeShinyButt", pets.MakeShinyButt}, {"Pets.BGUpgradeButt", pets.BGUpgradeButt},
+      {"Pets.DeleteButt1", pets.DeleteButt1}, {"Pets.ShinyPanel", pets.ShinyPanel}, {"Pets.TextLvLs", pets.TextLvLs},
+      {"SlotsManager.EquipButt", colours.EquipButt}, {"SlotsManager.DeleteButt1", colours.DeleteButt1},
+      {"SlotsManager.TextLvLs", colours.TextLvLs}, {"ButtTrash.PanelPetName", trash.PanelPetName},
+      {"ButtTrash.EquipButt", trash.EquipButt}, {"ButtTrash.MakeShinyButt", trash.MakeShinyButt},
+      {"ButtTrash.BGUpgradeButt", trash.BGUpgradeButt}, {"ButtTrash.DeleteButt1", trash.DeleteButt1},
+      {"ButtEquip.AddEquipedPanel", equip.AddEquipedPanel}, {"ButtEquip.MakeShinyButt", equip.MakeShinyButt},
+      {"ButtEquip.BGUpgradeButt", equip.BGUpgradeButt}, {"sEggsBuyButt.PanelDeleteSomePets3", shop.PanelDeleteSomePets3},
+      {"sEggsBuyButt.PanelNoEngouchCoins", shop.PanelNoEngouchCoins}, {"sEggsBuyButt.BoostsICON", shop.BoostsICON},
+      {"sEggsBuyButt.RightButton", shop.RightButton}, {"sEggsBuyButt.LeftButton", shop.LeftButton},
+      {"sEggsBuyButt.TxEggPrice", shop.TxEggPrice}, {"sEggsBuyButt.ObjTxEggPrice", shop.ObjTxEggPrice},
+      {"sEggsBuyButt.PanelReqLvL", shop.PanelReqLvL}, {"sEggsBuyButt.TextReqLVL", shop.TextReqLVL},
+      {"sEggsBuyButt.EXPup", shop.EXPup}, {"sEggsBuyButt.EXPup2", shop.EXPup2}, {"sEggsBuyButt.EXPup3", shop.EXPup3},
+      {"sEggsBuyButt.TxEXPup", shop.TxEXPup}, {"sEggsBuyButt.TxEXPup2", shop.TxEXPup2},
+      {"sEggsBuyButt.TxEXPup3", shop.TxEXPup3}, {"sEggsBuyButt.PetStats5", shop.PetStats5},
+      {"sEggsBuyButt.SleepyEggsGroup", shop.SleepyEggsGroup}, {"sEggsBuyButt.TxSleepyEggsTime", shop.TxSleepyEggsTime},
+      {"sEggsBuyButt.WakeUpPanel", shop.WakeUpPanel}, {"sEggsBuyButt.NeedMoreGemsPanel", shop.NeedMoreGemsPanel},
+      {"sEggsBuyButt.EGGsSlider", shop.EGGsSlider}, {"sEggsBuyButt.TxEGGsSlider", shop.TxEGGsSlider},
+      {"Boosts.TxEggPrice", boosts.TxEggPrice}, {"Boosts.TxBuyButt", boosts.TxBuyButt},
+      {"TRebirthPrice.LvL", level.LvL}, {"TRebirthPrice.CrLvL", level.CrLvL}, {"TRebirthPrice.nxtLvL", level.nxtLvL},
+      {"TRebirthPrice.txEXP", level.txEXP}, {"TRebirthPrice.ReqUpPriceSlider", level.ReqUpPriceSlider},
+      {"TRebirthPrice.ReqEXPSlider", level.ReqEXPSlider}, {"TRebirthPrice.LevelUpButt", level.LevelUpButt},
+      {"TRebirthPrice.TrueCoinsTrue", level.TrueCoinsTrue}, {"TRebirthPrice.TrueCoinsFalse", level.TrueCoinsFalse},
+      {"TRebirthPrice.TrueEXPTrue", level.TrueEXPTrue}, {"TRebirthPrice.TrueEXPFalse", level.TrueEXPFalse},
+      {"GameManager.StartingPanel", gm.StartingPanel}, {"GameManager.tutorail", gm.tutorail},
+      {"GameManager.WorldBG", gm.WorldBG}, {"GameManager.WorldTOP", gm.WorldTOP},
+      {"GameManager.ScratchesRedCircle", gm.ScratchesRedCircle},
+      {"GameManager.TxScratchesRedCircle", gm.TxScratchesRedCircle}, {"GameManager.LuckyMan", gm.LuckyMan},
+      {"GameManager.LuckyManLite", gm.LuckyManLite},
+  };
+  for (const auto& [field, value] : refs) EXPECT_NE(value, nullptr) << field;
+  // The text the egg purchase reads is the buy button's own label.
+  EXPECT_EQ(boosts.TxBuyButt, scene.FindIncludingInactive("TxBuy")->GetComponent<Text>());
+}
+
+TEST_F(GameSceneContractTest, PetsPanelControlsRunWithoutSceneErrors) {
   for (int i = 0; i < 10; ++i) PetsAdder::AddPet("Tree", "Rare", 20);
   PetsAdder::AddPet("BubbleGrass", "Common", 10);
   Open();
@@ -159,7 +221,7 @@ TEST_F(GameSceneTest, PetsPanelControlsRunWithoutSceneErrors) {
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(GameSceneTest, TenCopiesBecomeOneShinyPet) {
+TEST_F(GameSceneContractTest, TenCopiesBecomeOneShinyPet) {
   for (int i = 0; i < 10; ++i) PetsAdder::AddPet("Tree", "Rare", 20);
   Open();
   RunFor(3);
