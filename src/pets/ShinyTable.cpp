@@ -1,16 +1,9 @@
 #include "pets/ShinyTable.h"
 
+#include "eggs/EggCatalogue.h"
 #include "pets/PetSpecies.h"
 
 namespace hatchery::ShinyTable {
-
-namespace {
-std::int64_t Power(std::int64_t base, int exponent) {
-  std::int64_t p = 1;
-  for (int i = 0; i < exponent; ++i) p *= base;
-  return p;
-}
-}  // namespace
 
 std::optional<Row> Find(std::string_view petName) {
   auto tier = PetSpecies::Parse(petName);
@@ -21,7 +14,7 @@ std::optional<Row> Find(std::string_view petName) {
   if (petName == "StarFish2") return Row{"StarFish3", "VIP", 720000};
   const std::int64_t base = tier->tier == 1 ? 30 : 90;
   return Row{std::string(species) + (tier->tier == 1 ? "2" : "3"),
-             PetSpecies::RarityNames[static_cast<std::size_t>(rarity)], base * Power(5, egg) * Power(2, rarity)};
+             PetSpecies::RarityNames[static_cast<std::size_t>(rarity)], base * EggCatalogue::Exp(egg, rarity)};
 }
 
 bool HasNextTier(std::string_view petName) {

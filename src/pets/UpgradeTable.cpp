@@ -3,18 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "eggs/EggCatalogue.h"
 #include "pets/PetSpecies.h"
 
 namespace hatchery::UpgradeTable {
 
 namespace {
 constexpr std::array<float, PetSpecies::kRarities> kPriceFactor{1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
-
-std::int64_t Power(std::int64_t base, int exponent) {
-  std::int64_t p = 1;
-  for (int i = 0; i < exponent; ++i) p *= base;
-  return p;
-}
+constexpr std::array<std::int64_t, 3> kTierFactor{1, 3, 9};
 }  // namespace
 
 std::optional<Step> Find(std::string_view petName) {
@@ -25,7 +21,8 @@ std::optional<Step> Find(std::string_view petName) {
   if (!tier) return std::nullopt;
   const int egg = PetSpecies::Egg(tier->species), rarity = PetSpecies::Rarity(tier->species);
   // Computed exactly, then rounded once to the nearest float.
-  const std::int64_t step = Power(5, egg) * Power(2, rarity) * Power(3, tier->tier - 1);
+  const std::int64_t step =
+      EggCatalogue::Exp(egg, rarity) * kTierFactor[static_cast<std::size_t>(tier->tier - 1)];
   return Step{static_cast<float>(step), false, kPriceFactor[static_cast<std::size_t>(rarity)]};
 }
 
