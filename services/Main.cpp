@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AccessRules.h"
+#include "Gate.h"
 #include "JsonStore.h"
 #include "ListeningServer.h"
 #include "Options.h"
@@ -28,8 +28,8 @@ int serve(const Options& options) {
     JsonStore store(options.dataFolder / "database.sqlite3");
     for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
 
-    AccessRules rules;
-    const RouteContext context{store, rules, log, options.gameVersion};
+    OpenGate gate;
+    const RouteContext context{store, gate, log, options.gameVersion};
     ListeningServer server(options);
     addRoutes(server.routes(), context);
     const int port = server.bind(options.host, options.port);

@@ -7,7 +7,7 @@ class Server;
 
 namespace hatchery::services {
 
-class AccessRules;
+class Gate;
 class JsonStore;
 class RequestLog;
 
@@ -15,7 +15,7 @@ inline constexpr const char* kDatabasePrefix = "/db/";
 
 struct RouteContext {
     JsonStore& store;
-    const AccessRules& rules;
+    Gate& gate;
     RequestLog& log;
     std::string gameVersion;
 };
