@@ -2,13 +2,13 @@
 #include <array>
 
 #include "core/VarCntrl.h"
-#include "online/StateBinding.h"
+#include "online/StateRecord.h"
 
 namespace hatchery {
 
 // The egg record, as stored at EggsData/<name key>.json: per egg 0 to 9 the hatched rarities and the
 // queue of the next three progress-slider cards. A snapshot of the state, like the player record.
-class EggsPanelData {
+class EggsPanelData : public StateRecord<EggsPanelData> {
  public:
   std::array<int, 6> dPetsTaken0{}, dPetsTaken1{}, dPetsTaken2{}, dPetsTaken3{}, dPetsTaken4{}, dPetsTaken5{},
       dPetsTaken6{}, dPetsTaken7{}, dPetsTaken8{}, dPetsTaken9{};
@@ -16,13 +16,6 @@ class EggsPanelData {
       dNextCard6{}, dNextCard7{}, dNextCard8{}, dNextCard9{};
 
   EggsPanelData() { TakeState(); }
-  void TakeState() { state_binding::Take(*this); }
-  void CopyIntoState() const { state_binding::CopyBack(*this); }
-
-  template <class Self, class Field>
-  static void Fields(Self& self, Field&& field) {
-    state_binding::Fields<EggsPanelData>(self, field);
-  }
 
   template <class Self, class Bind>
   static void Bindings(Self& self, Bind&& bind) {

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "core/VarCntrl.h"
-#include "online/StateBinding.h"
+#include "online/StateRecord.h"
 
 namespace hatchery {
 
 // The e-mail record, as stored at PlayersEmails/<e-mail key>.json: the address in its three parts,
 // the name as typed and the password hash. Nothing copies it back into the state.
-class EmailsData {
+class EmailsData : public StateRecord<EmailsData> {
  public:
   std::string Email;        // the part before "@"
   std::string EmailSite;    // begins with "@"
@@ -16,12 +16,7 @@ class EmailsData {
   std::string PlayerName;
   std::string PlayerPassword;  // the password hash
 
-  EmailsData() { state_binding::Take(*this); }
-
-  template <class Self, class Field>
-  static void Fields(Self& self, Field&& field) {
-    state_binding::Fields<EmailsData>(self, field);
-  }
+  EmailsData() { TakeState(); }
 
   template <class Self, class Bind>
   static void Bindings(Self& self, Bind&& bind) {

@@ -5,7 +5,7 @@
 
 #include "core/GetCurrentTime.h"
 #include "core/VarCntrl.h"
-#include "online/StateBinding.h"
+#include "online/StateRecord.h"
 #include "pets/Pets.h"
 #include "rewards/sScratchPanel.h"
 
@@ -15,7 +15,7 @@ namespace hatchery {
 // last-save clock and the scratch period, 78 keys in their stored order. Built as a snapshot of the
 // state; a record read from the database starts from the state too, so a key the text lacks leaves
 // its field as it is when copied back.
-class PlayerData {
+class PlayerData : public StateRecord<PlayerData> {
  public:
   std::string AplayerID;
   std::string AplayerName;
@@ -98,15 +98,6 @@ class PlayerData {
 
   // A snapshot of the state as it is now.
   PlayerData() { TakeState(); }
-  // Takes the state again into this record, reusing its storage.
-  void TakeState() { state_binding::Take(*this); }
-  // The copy step of a downloaded record: every read-back key into the field it was taken from.
-  void CopyIntoState() const { state_binding::CopyBack(*this); }
-
-  template <class Self, class Field>
-  static void Fields(Self& self, Field&& field) {
-    state_binding::Fields<PlayerData>(self, field);
-  }
 
   template <class Self, class Bind>
   static void Bindings(Self& self, Bind&& bind);
