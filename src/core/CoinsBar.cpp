@@ -1,8 +1,8 @@
 #include "core/CoinsBar.h"
 
-#include "core/AmountFormat.h"
+#include "data/AmountFormat.h"
 #include "core/GameManager.h"
-#include "core/SceneRefs.h"
+#include "platform/engine/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"

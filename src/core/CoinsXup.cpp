@@ -1,7 +1,7 @@
 #include "core/CoinsXup.h"
 
 #include "core/GameManager.h"
-#include "core/SceneRefs.h"
+#include "platform/engine/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "platform/engine/Camera.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/GetCurrentTime.h"
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"
 #include "platform/engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SceneRefs.h"
+#include "platform/engine/SceneRefs.h"
 #include "core/TimeReply.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"

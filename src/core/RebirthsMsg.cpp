@@ -1,6 +1,6 @@
 #include "core/RebirthsMsg.h"
 
-#include "core/SceneRefs.h"
+#include "platform/engine/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "platform/text/NumberText.h"

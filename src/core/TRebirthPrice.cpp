@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/AmountFormat.h"
-#include "core/SceneRefs.h"
+#include "data/AmountFormat.h"
+#include "platform/engine/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "pets/Pets.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "pets/Pets.h"
+#include "data/FilledArray.h"
 #include "platform/engine/Component.h"
 
 namespace hatchery {
@@ -44,8 +44,8 @@ class VarCntrl : public Component {
   static inline std::array<int, 10> AvailableLegendaryCard{};
   static inline std::array<int, 10> AvailableMythicCard{};
   static inline std::array<int, 10> AvailableVIPCard{};
-  static inline std::array<bool, 16> ScratchHiders = detail::FilledArray<bool, 16>(true);
-  static inline std::array<std::string, 16> RewardsNames = detail::FilledArray<std::string, 16>("Unknow");
+  static inline std::array<bool, 16> ScratchHiders = FilledArray<bool, 16>(true);
+  static inline std::array<std::string, 16> RewardsNames = FilledArray<std::string, 16>("Unknow");
   static inline std::array<unsigned char, 16> RewardsQuantity{};
   static inline bool AvaliableReward = true;
 

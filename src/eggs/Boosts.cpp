@@ -3,6 +3,7 @@
 #include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 

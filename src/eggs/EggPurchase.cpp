@@ -4,6 +4,7 @@
 #include "eggs/sEggsBuyButt.h"
 #include "pets/Pets.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/system/Random.h"
 
 namespace hatchery {

@@ -1,9 +1,10 @@
 #include "core/VarCntrl.h"
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 #include "eggs/HatchEffect.h"
 #include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "pets/Pets.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/ui/Image.h"
 
 namespace hatchery {

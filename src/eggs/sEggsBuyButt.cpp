@@ -1,10 +1,11 @@
 #include "eggs/sEggsBuyButt.h"
 
-#include "core/AmountFormat.h"
+#include "data/AmountFormat.h"
 #include "core/VarCntrl.h"
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 #include "eggs/SetPicture.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 
 namespace hatchery {

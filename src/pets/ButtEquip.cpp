@@ -1,6 +1,6 @@
 #include "pets/ButtEquip.h"
 
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
 #include "pets/SlotsManager.h"

@@ -1,6 +1,6 @@
 #include "pets/ButtSetImagess.h"
 
-#include "core/SceneRefs.h"
+#include "platform/engine/SceneRefs.h"
 #include "pets/Pets.h"
 #include "platform/engine/Log.h"
 

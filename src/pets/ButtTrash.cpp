@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotsManager.h"
 
@@ -17,10 +17,7 @@ bool AnyDeleteMark() {
 
 void ButtTrash::Start() { image_ = GetComponent<Image>(); }
 
-Image& ButtTrash::OwnImage() {
-  if (!image_) throw MissingObjectError(gameObject().name() + " (image)");
-  return *image_;
-}
+Image& ButtTrash::OwnImage() { return OwnComponent(image_, gameObject(), "image"); }
 
 void ButtTrash::OnClickk() {
   Image& image = OwnImage();

@@ -2,7 +2,7 @@
 
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
-#include "pets/UpgradeTable.h"
+#include "data/UpgradeTable.h"
 
 namespace hatchery {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "pets/Pets.h"
 
 namespace hatchery {

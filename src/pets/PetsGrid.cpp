@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
-#include "pets/ShinyTable.h"
+#include "data/ShinyTable.h"
 #include "pets/SlotNames.h"
 #include "pets/SlotsManager.h"
 #include "platform/engine/Log.h"

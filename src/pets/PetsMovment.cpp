@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/SceneRefs.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/Random.h"
 

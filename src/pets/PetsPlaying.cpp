@@ -1,5 +1,5 @@
 // The playing-pets bar: the equipped pets' pictures, highest rate first, in up to 30 places.
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotNames.h"
 #include "platform/engine/Errors.h"

@@ -1,6 +1,6 @@
 #include "pets/SlotsManager.h"
 
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotNames.h"
 #include "platform/engine/ProcessState.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "core/SceneRefs.h"
+#include "platform/ui/UiRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
 #include "platform/engine/ProcessState.h"

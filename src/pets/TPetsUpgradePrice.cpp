@@ -1,7 +1,7 @@
 #include "pets/TPetsUpgradePrice.h"
 
-#include "core/AmountFormat.h"
-#include "core/SceneRefs.h"
+#include "data/AmountFormat.h"
+#include "platform/ui/UiRefs.h"
 #include "pets/ButtUpgrade.h"
 #include "pets/Pets.h"
 

@@ -6,7 +6,7 @@
 #include "pets/ButtTrash.h"
 #include "pets/ButtUpgrade.h"
 #include "pets/Levels.h"
-#include "pets/PetSpecies.h"
+#include "data/PetSpecies.h"
 #include "pets/Pets.h"
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"

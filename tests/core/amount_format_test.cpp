@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/AmountFormat.h"
+#include "data/AmountFormat.h"
 
 namespace hatchery {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 #include "eggs/HatchEffect.h"
 
 namespace hatchery {

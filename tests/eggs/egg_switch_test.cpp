@@ -1,6 +1,6 @@
 #include "EggPanelTest.h"
 #include "core/VarCntrl.h"
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 
 namespace hatchery::test {
 namespace {

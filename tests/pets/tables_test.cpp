@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pets/PetSpecies.h"
-#include "pets/ShinyTable.h"
-#include "pets/UpgradeTable.h"
+#include "data/PetSpecies.h"
+#include "data/ShinyTable.h"
+#include "data/UpgradeTable.h"
 
 namespace hatchery {
 namespace {

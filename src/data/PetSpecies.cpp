@@ -1,6 +1,6 @@
-#include "pets/PetSpecies.h"
+#include "data/PetSpecies.h"
 
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 
 namespace hatchery::PetSpecies {
 

@@ -1,4 +1,4 @@
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
-#include "pets/UpgradeTable.h"
+#include "data/UpgradeTable.h"
 
 #include <array>
 #include <cstdint>
 
-#include "eggs/EggCatalogue.h"
-#include "pets/PetSpecies.h"
+#include "data/EggCatalogue.h"
+#include "data/PetSpecies.h"
 
 namespace hatchery::UpgradeTable {
 

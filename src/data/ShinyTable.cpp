@@ -1,7 +1,7 @@
-#include "pets/ShinyTable.h"
+#include "data/ShinyTable.h"
 
-#include "eggs/EggCatalogue.h"
-#include "pets/PetSpecies.h"
+#include "data/EggCatalogue.h"
+#include "data/PetSpecies.h"
 
 namespace hatchery::ShinyTable {
 

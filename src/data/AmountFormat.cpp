@@ -1,4 +1,4 @@
-#include "core/AmountFormat.h"
+#include "data/AmountFormat.h"
 
 #include "platform/text/NumberText.h"
 
