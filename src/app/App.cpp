@@ -9,6 +9,7 @@
 #include "app/SceneDrawer.h"
 #include "app/SpriteCatalogue.h"
 #include "app/TextRenderer.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/InputField.h"

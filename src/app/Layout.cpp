@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/ClickThrough.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"

@@ -8,8 +8,10 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "app/SpriteCatalogue.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/system/Configuration.h"
 
 using namespace hatchery;
@@ -70,17 +72,16 @@ int main(int argc, char** argv) {
   window.Relayout();
 
   Uint64 last = SDL_GetPerformanceCounter();
-  double gameTime = 0;
   bool shotTaken = false;
   int status = 0;
   for (;;) {
     if (!window.PollEvents()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(std::min(0.25, ElapsedSeconds(now - last)));
+    const float dt = static_cast<float>(ElapsedSeconds(now - last));
     last = now;
-    gameTime += dt;
-    window.Frame(dt);
-    if (scripted && !script.Step(window, static_cast<float>(gameTime))) break;
+    window.Frame(dt);  // the engine clamps a long frame
+    const float gameTime = Time::time();
+    if (scripted && !script.Step(window, gameTime)) break;
     if (!options.screenshotFile.empty() && !shotTaken && gameTime >= options.screenshotAfter) {
       shotTaken = true;
       if (!window.SaveScreenshot(options.screenshotFile)) status = 1;

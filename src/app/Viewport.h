@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/Layout.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 
 namespace hatchery::app {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GetCurrentTime.h"
+#include "platform/engine/Application.h"
 #include "platform/ui/UiRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"

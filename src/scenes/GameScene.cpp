@@ -2,6 +2,7 @@
 #include "core/VarCntrl.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "scenes/GameSceneParts.h"
 
 namespace hatchery::scenes {

@@ -7,6 +7,7 @@
 #include "core/GetCurrentTime.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/system/Device.h"

@@ -208,7 +208,7 @@ TEST_F(WanderTest, WalksToItsOnlySpotAtItsSpeedAndWaitsThere) {
 
 TEST_F(WanderTest, WaitCountsDownOnlyAtTheSpotThenANewSpotIsDrawn) {
   PetsMovment* walker = Walker({{0.1f, 0, 0}, {0.1f, 0, 0}}, 1.0f, 0.1f);
-  Engine::Get().SetFixedStep(0.02f);
+  Engine::Get().clock().SetFixedStep(0.02f);
   Engine::Get().Frame(0.02f);
   EXPECT_NEAR(walker->waitTime, 0.08f, 1e-6f);  // already within 0.2 of the spot
   RunFor(0.2f);

@@ -37,13 +37,14 @@ TEST_F(EngineFrameTest, FixedStepCountIsExactForFrameSequences) {
   };
   const Case cases[] = {
       {0.02f, 51, 51}, {0.01f, 10, 5}, {0.05f, 4, 10}, {1.0f / 30, 30, 50}, {1.0f / 30, 29, 48}, {0.0f, 10, 0}, {0.1f, 3, 15},
+      {2.0f, 2, 25},  // a stall counts as a quarter of a second
   };
   for (const Case& c : cases) {
     ResetProcessState();
     Counter* counter = nullptr;
     LoadScene("S", [&](Scene& s) { counter = &s.CreateObject("o").AddComponent<Counter>(); });
     Frames(c.frames, c.dt);
-    EXPECT_EQ(Engine::Get().fixedStepCount(), c.fixedSteps) << "dt " << c.dt << " x" << c.frames;
+    EXPECT_EQ(Engine::Get().clock().fixedStepCount(), c.fixedSteps) << "dt " << c.dt << " x" << c.frames;
     EXPECT_EQ(counter->fixed, static_cast<int>(c.fixedSteps));
   }
 }

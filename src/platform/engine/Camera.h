@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Screen.h"
 
 namespace hatchery {
 

@@ -3,7 +3,7 @@
 namespace hatchery {
 
 // Every class with static state registers its ResetStatics here; ResetProcessState restores the whole
-// process to its start values (engine, input, camera, screen and every registered class). Every test
+// process to its start values (engine, frame-rate settings, input, camera, screen and every registered class). Every test
 // starts from it.
 bool RegisterStaticsReset(void (*reset)());
 void ResetProcessState();
