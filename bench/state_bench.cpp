@@ -16,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSceneBindings.h"
+#include "scenes/GameSceneParts.h"
 
 #include "support/CountingAllocator.h"
 
@@ -25,27 +27,28 @@ namespace {
 using bench::Allocations;
 using bench::CounterWorks;
 
-// The income bar with the labels it writes, as the game scene has it.
+// The game scene's income bar, as the scene builds and wires it, with the labels it writes.
 struct IncomeScene {
   CoinsBar* bar = nullptr;
   Image* image = nullptr;
 
   IncomeScene() {
     ResetProcessState();
-    SceneRegistry::Register("BenchIncome", [this](Scene& s) {
+    SceneRegistry::Register("BenchIncome", [](Scene& s) {
       s.CreateObject("PetsScrollView");
-      GameObject& o = s.CreateObject("CoinsBar");
-      image = &o.AddComponent<Image>();
-      image->SetFillAmount(0);
-      bar = &o.AddComponent<CoinsBar>();
-      Slider& slider = s.CreateObject("ReqUpPriceSlider").AddComponent<Slider>();
-      slider.maxValue = 1e30f;
-      bar->ReqUpPriceSlider = &slider;
-      bar->TxReqCoinsToLvLup = &s.CreateObject("TxReqCoinsToLvLup").AddComponent<Text>();
-      bar->oTextCoins = &s.CreateObject("TextCoins").AddComponent<Text>();
-      bar->oTextCoins->text = "1.23M";
+      scenes::GameSceneParts parts;
+      parts.scene = &s;
+      scenes::BuildWorld(parts);
+      parts.coinsLabel = &s.CreateObject("TextCoins").AddComponent<Text>();
+      parts.coinsLabel->text = "1.23M";
+      scenes::BuildIncomeBar(parts);
+      scenes::Wire(s, scenes::GameSceneSection("IncomeArea"));
     });
     Engine::Get().LoadSceneNow("BenchIncome");
+    Scene& scene = *Engine::Get().activeScene();
+    bar = scene.FindIncludingInactive("CoinsBar")->GetComponent<CoinsBar>();
+    image = scene.FindIncludingInactive("CoinsBar")->GetComponent<Image>();
+    scene.FindIncludingInactive("ReqUpPriceSlider")->GetComponent<Slider>()->maxValue = 1e30f;
     Engine::Get().Frame(0.02f);  // starts the bar
     VarCntrl::AddsCoins = 1234;
     for (int i = 0; i < 200; ++i) bar->FixedUpdate();  // past the one-time hide and the first payouts

@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "core/GetCurrentTime.h"
 #include "core/GetCurrentTimeTest.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ClickThrough.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
@@ -41,13 +40,12 @@ void BuildManager(GameSceneParts& parts) {
   Scene& scene = *parts.scene;
   GameObject& object = scene.CreateObject("GameManager");
   auto& gm = object.AddComponent<GameManager>();
-  auto& clock = object.AddComponent<GetCurrentTime>();
-  (void)clock;
+  object.AddComponent<GetCurrentTime>();
   object.AddComponent<GetCurrentTimeTest>();
   object.AddComponent<WorldPicturesAtStart>().manager = &gm;
   SetWorldSprites(gm);
-  gm.WorldBG = &ImageOf(*scene.FindIncludingInactive("WorldBG"));
-  gm.WorldTOP = &ImageOf(*scene.FindIncludingInactive("WorldTOP"));
+  gm.WorldBG = parts.worldBackground;
+  gm.WorldTOP = parts.worldFront;
 
   // The lucky figure stands in the world; its light form shows while the pointer moves.
   GameObject& man = Picture(*parts.worldView, "LuckyMan", 640, 600, 170, 170, "LuckyMan");
@@ -58,8 +56,7 @@ void BuildManager(GameSceneParts& parts) {
 
   // The scratch button switches the pointer mode; its badge counts the scratches.
   GameObject& row = *parts.bottomRow2;
-  GameObject& scratch = TextButton(row, "ScratchButt", 20, 0, 333, 120, "Scratch!", Style::Magenta,
-                                   [&gm] { gm.MouseScratch(); }, "TxScratchButt", 34);
+  GameObject& scratch = TextButton(row, "ScratchButt", 20, 0, 333, 120, "Scratch!", Style::Magenta, "TxScratchButt", 34);
   GameObject& badge = Panel(scratch, "ScratchesRedCircle", 270, -14, 64, 64, Style::Red);
   badge.AddComponent<ClickThrough>();
   GameObject& count = Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);
@@ -80,10 +77,6 @@ void BuildManager(GameSceneParts& parts) {
   Label(cover, "CoverTitle", 0, 1040, 1080, 140, "Hatchery", 100, Style::Gold, Text::Align::Center, true);
   Label(cover, "CoverText", 0, 1190, 1080, 80, "Loading...", 44);
   gm.StartingPanel = &cover;
-
-  // After a level-up the world follows the new multiplier.
-  if (GameObject* levelUp = scene.FindIncludingInactive("LevelUpButt"))
-    ButtonOf(*levelUp).AddListener([&gm] { gm.callersetWorldImages(); });
 }
 
 }  // namespace hatchery::scenes

@@ -3,19 +3,15 @@
 #include <chrono>
 #include <thread>
 
-#include "core/CoinsBar.h"
-#include "core/CoinsXup.h"
+#include "LevelScene.h"
 #include "core/GameManager.h"
 #include "core/GetCurrentTime.h"
-#include "core/HeadUpCounters.h"
 #include "core/TRebirthPrice.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
 #include "pets/PetsAdder.h"
 #include "platform/system/Configuration.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/ServicesProcess.h"
@@ -23,66 +19,30 @@
 namespace hatchery {
 namespace {
 
-// A new player in a small game scene: pets in, coins from the bar, a tap, a level-up, the clock.
+// A new player in a small game scene: the level scene of LevelScene.h, the pets list, the player
+// state, and the clock with its scratch objects.
 class GameLoopTest : public test::EngineTest {
  protected:
-  template <class T>
-  static T& Add(Scene& s, const char* name) {
-    return s.CreateObject(name).AddComponent<T>();
-  }
-
   void Build() {
-    LoadScene("GameScene", [this](Scene& s) {
-      Add<VarCntrl>(s, "VarCntrl");
+    LoadScene("GameLoop", [this](Scene& s) {
+      s.CreateObject("PlayerState").AddComponent<VarCntrl>();
       s.CreateObject("PetsScrollView");
-      GameObject& coinsObject = s.CreateObject("TextCoins");
-      coinsLabel = &coinsObject.AddComponent<Text>();
-      coinsObject.AddComponent<TextCoins>();
-      Slider& priceBar = Add<Slider>(s, "ReqUpPriceSlider");
-      priceBar.maxValue = VarCntrl::NextLvLprice;
-
-      GameObject& barObject = s.CreateObject("CoinsBar");
-      barObject.AddComponent<Image>().SetFillAmount(0);
-      bar = &barObject.AddComponent<CoinsBar>();
-      bar->ReqUpPriceSlider = &priceBar;
-      bar->TxReqCoinsToLvLup = toNextLevel = &Add<Text>(s, "TxReqCoinsToLvLup");
-      bar->oTextCoins = coinsLabel;
-
-      GameObject& bubbleObject = s.CreateObject("CoinsXup");
-      CoinsXup& bubble = bubbleObject.AddComponent<CoinsXup>();
-      bubble.txMultCoinsCounter = &bubbleObject.AddComponent<Text>();
-      tap = &Add<Button>(s, "TapControl");
-      tap->AddListener([this] { bar->TapTap(); });
-      tap->AddListener([&bubble] { bubble.OnTapTap(); });
-      tap->AddListener([&bubbleObject] { bubbleObject.SetActive(true); });
-
-      GameObject& panel = s.CreateObject("TRebirthPrice");
-      panel.AddComponent<Text>();
-      levelUp = &panel.AddComponent<TRebirthPrice>();
-      levelUp->LvL = &Add<Text>(s, "TxLvL");
-      levelUp->CrLvL = &Add<Text>(s, "CrLvL");
-      levelUp->nxtLvL = &Add<Text>(s, "nxtLvL");
-      levelUp->txEXP = &Add<Text>(s, "txEXP");
-      levelUp->ReqUpPriceSlider = &priceBar;
-      levelUp->ReqEXPSlider = &Add<Slider>(s, "ReqEXPSlider");
-      levelUp->LevelUpButt = &s.CreateObject("LevelUpButt");
-      levelUp->TrueCoinsTrue = &s.CreateObject("TrueCoinsTrue");
-      levelUp->TrueCoinsFalse = &s.CreateObject("TrueCoinsFalse");
-      levelUp->TrueEXPTrue = &s.CreateObject("TrueEXPTrue");
-      levelUp->TrueEXPFalse = &s.CreateObject("TrueEXPFalse");
-      for (int k = 0; k < 30; ++k) s.CreateObject("PetPlaying" + std::to_string(k)).AddComponent<Image>();
+      test::BuildLevelScene(s);
 
       GameObject& scratchPanel = s.CreateObject("ScratchPanel");
       scratchPanel.SetActive(false);
-      clock = &Add<GetCurrentTime>(s, "GetCurrentTime");
+      clock = &s.CreateObject("GetCurrentTime").AddComponent<GetCurrentTime>();
       clock->ScratchPanel = &scratchPanel;
       clock->oResetScratchPanel = &s.CreateObject("ResetScratchPanel");
     });
+    coinsLabel = &test::ComponentOf<Text>("TextCoins");
+    toNextLevel = &test::ComponentOf<Text>("TxReqCoinsToLvLup");
+    tap = &test::ComponentOf<Button>("TapButton");
+    levelUp = &test::ComponentOf<TRebirthPrice>("TxLevelUpPrice");
   }
 
   void Steps(int n) { Frames(n, 0.02f); }
 
-  CoinsBar* bar = nullptr;
   Text* coinsLabel = nullptr;
   Text* toNextLevel = nullptr;
   Button* tap = nullptr;

@@ -37,7 +37,7 @@ class GameManagerTest : public test::EngineTest {
   }
 
   void Build(bool withBadge = true) {
-    LoadScene("GameScene", [&](Scene& s) {
+    LoadScene("Manager", [&](Scene& s) {
       GameObject& cover = Add(s, "StartingPanel", false);
       GameObject& tutorial = Add(s, "tutorail", false);
       GameObject& background = Add(s, "WorldBG");

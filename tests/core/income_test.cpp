@@ -10,18 +10,21 @@
 #include "pets/Pets.h"
 #include "pets/PetsAdder.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSceneBindings.h"
+#include "scenes/GameSceneParts.h"
 #include "support/EngineTest.h"
 
 namespace hatchery {
 namespace {
 
-// The income bar with its labels, the pets list, the streak bubble and the tap control that feeds
-// both, as the game scene binds them.
+// The game scene's income bar, built and wired as the scene builds it, with a coins label of its own,
+// the pets list and, when asked, the player state.
 class IncomeTest : public test::EngineTest {
  protected:
   static constexpr float kStep = 0.02f;  // one frame, one fixed step
@@ -30,31 +33,25 @@ class IncomeTest : public test::EngineTest {
     LoadScene("Income", [=, this](Scene& s) {
       if (withPlayerState) s.CreateObject("PlayerState").AddComponent<VarCntrl>();
       if (withPetsList) petsList = &s.CreateObject("PetsScrollView");
-      GameObject& barObject = s.CreateObject("CoinsBar");
-      barImage = &barObject.AddComponent<Image>();
-      barImage->SetFillAmount(0);  // the scene starts the bar empty
-      bar = &barObject.AddComponent<CoinsBar>();
-      priceSlider = &s.CreateObject("ReqUpPriceSlider").AddComponent<Slider>();
-      priceSlider->maxValue = 1e30f;
-      coinsLabel = &s.CreateObject("TextCoins").AddComponent<Text>();
+      scenes::GameSceneParts parts;
+      parts.scene = &s;
+      scenes::BuildWorld(parts);
+      coinsLabel = parts.coinsLabel = &s.CreateObject("TextCoins").AddComponent<Text>();
       coinsLabel->text = "10,000";
-      toNextLevel = &s.CreateObject("TxReqCoinsToLvLup").AddComponent<Text>();
-      bar->ReqUpPriceSlider = priceSlider;
-      bar->TxReqCoinsToLvLup = toNextLevel;
-      bar->oTextCoins = coinsLabel;
-
-      bubbleObject = &s.CreateObject("CoinsXup");
-      bubbleObject->transform.localPosition = {1, 2, 0};
-      bubbleLabel = &bubbleObject->AddComponent<Text>();
-      bubble = &bubbleObject->AddComponent<CoinsXup>();
-      bubble->txMultCoinsCounter = bubbleLabel;
-
-      tap = &s.CreateObject("TapControl").AddComponent<Button>();
-      tap->AddListener([this] { bar->TapTap(); });
-      tap->AddListener([this] { bubble->OnTapTap(); });
-      tap->AddListener([this] { bubbleObject->SetActive(true); });
+      scenes::BuildIncomeBar(parts);
+      scenes::Wire(s, scenes::GameSceneSection("IncomeArea"));
     });
+    bar = &Object("CoinsBar").RequireComponent<CoinsBar>();
+    barImage = &Object("CoinsBar").RequireComponent<Image>();
+    priceSlider = &Object("ReqUpPriceSlider").RequireComponent<Slider>();
+    priceSlider->maxValue = 1e30f;  // so the bar follows any amount
+    toNextLevel = &Object("TxReqCoinsToLvLup").RequireComponent<Text>();
+    bubbleObject = &Object("CoinsXup");
+    bubble = &bubbleObject->RequireComponent<CoinsXup>();
+    bubbleLabel = &Object("TxMultCoinsCounter").RequireComponent<Text>();
+    tap = &Object("TapButton").RequireComponent<Button>();
   }
+  static GameObject& Object(const char* name) { return *Engine::Get().activeScene()->FindIncludingInactive(name); }
 
   void Steps(int n) { Frames(n, kStep); }
 
@@ -196,8 +193,9 @@ TEST_F(IncomeTest, StreakMultiplierRisesOverAHundredTaps) {
 TEST_F(IncomeTest, StreakEndsSixtyFixedStepsAfterTheLastTap) {
   Build();
   Steps(1);
-  const Vector3 rest{1, 2, 0};  // where the scene put it
   for (int i = 0; i < 10; ++i) tap->Click();
+  // The bubble starts when the first tap shows it, after that tap put it at the pointer: its rest.
+  const Vector3 rest = Camera::ScreenToWorldPoint(Input::mousePosition());
   ASSERT_EQ(GameManager::MultCoins, 1.1f);
   Steps(59);
   EXPECT_TRUE(bubbleObject->activeSelf());

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "LevelScene.h"
 #include "core/HeadUpCounters.h"
 #include "core/RebirthsMsg.h"
 #include "core/TRebirthPrice.h"
@@ -17,47 +18,31 @@
 namespace hatchery {
 namespace {
 
-// The level-up panel with its labels, bars and marks, the head-up counters and a few playing places.
+// The level scene of LevelScene.h: the level panel with its labels, bars and marks, the head-up
+// counters and the playing places (the first `playingPlaces` of them on show).
 class LevelUpTest : public test::EngineTest {
  protected:
   void Build(int playingPlaces = 30) {
-    LoadScene("LevelUp", [=, this](Scene& s) {
-      GameObject& panel = s.CreateObject("TRebirthPrice");
-      priceLabel = &panel.AddComponent<Text>();
-      price = &panel.AddComponent<TRebirthPrice>();
-      price->LvL = &Label(s, "TxLvL");
-      price->CrLvL = &Label(s, "CrLvL");
-      price->nxtLvL = &Label(s, "nxtLvL");
-      price->txEXP = &Label(s, "txEXP");
-      price->ReqUpPriceSlider = coinBar = &s.CreateObject("ReqUpPriceSlider").AddComponent<Slider>();
-      price->ReqEXPSlider = expBar = &s.CreateObject("ReqEXPSlider").AddComponent<Slider>();
-      price->LevelUpButt = &s.CreateObject("LevelUpButt");
-      price->TrueCoinsTrue = &s.CreateObject("TrueCoinsTrue");
-      price->TrueCoinsFalse = &s.CreateObject("TrueCoinsFalse");
-      price->TrueEXPTrue = &s.CreateObject("TrueEXPTrue");
-      price->TrueEXPFalse = &s.CreateObject("TrueEXPFalse");
-      price->EmptySVGimage = Sprite{"EmptyPlace"};
-      for (int k = 0; k < playingPlaces; ++k)
-        s.CreateObject("PetPlaying" + std::to_string(k)).AddComponent<Image>().sprite = Sprite{"Cat"};
-      coins = &Counter<TextCoins>(s, "TextCoins");
-      gems = &Counter<TextReCoins>(s, "TextReCoins");
-      rebirths = &Counter<TextRebirths>(s, "TextRebirths");
-      msg = &Counter<RebirthsMsg>(s, "RebirthsMsg");
-      msg2 = &Counter<RebirthsMsg2>(s, "RebirthsMsg2");
-      trophies = &s.CreateObject("TextTrophys").AddComponent<TextTrophys>();
-      trophies->text = &Label(s, "TrophysLabel");
+    LoadScene("LevelUp", [=](Scene& s) {
+      scenes::GameSceneParts parts = test::BuildLevelScene(s);
+      for (std::size_t k = 0; k < parts.playingPlaces.size(); ++k) {
+        parts.playingPlaces[k]->sprite = Sprite{"Cat"};
+        parts.playingPlaces[k]->gameObject().SetActive(static_cast<int>(k) < playingPlaces);
+      }
     });
+    price = &test::ComponentOf<TRebirthPrice>("TxLevelUpPrice");
+    priceLabel = &test::ComponentOf<Text>("TxLevelUpPrice");
+    coinBar = &test::ComponentOf<Slider>("ReqUpPriceSlider");
+    expBar = &test::ComponentOf<Slider>("ReqEXPSlider");
+    coins = &test::ComponentOf<Text>("TextCoins");
+    gems = &test::ComponentOf<Text>("TextReCoins");
+    rebirths = &test::ComponentOf<Text>("TextRebirths");
+    msg = &test::ComponentOf<Text>("RebirthsMsg");
+    msg2 = &test::ComponentOf<Text>("RebirthsMsg2");
+    trophies = &test::ComponentOf<TextTrophys>("TextTrophys");
     Frames(1);
   }
 
-  static Text& Label(Scene& s, const std::string& name) { return s.CreateObject(name).AddComponent<Text>(); }
-  template <class T>
-  static Text& Counter(Scene& s, const std::string& name) {
-    GameObject& o = s.CreateObject(name);
-    Text& t = o.AddComponent<Text>();
-    o.AddComponent<T>();
-    return t;
-  }
   static bool Shown(GameObject* o) { return o->activeSelf(); }
   std::string Place(int k) const {
     return Engine::Get().activeScene()->Find("PetPlaying" + std::to_string(k))->GetComponent<Image>()->sprite.name;
@@ -99,8 +84,8 @@ TEST_F(LevelUpTest, ExactPriceAndExpLevelUpAndStartOver) {
     EXPECT_FALSE(Pets::oSelected[static_cast<std::size_t>(i)]);
   }
   EXPECT_EQ(Pets::PetsNumber, 2);  // the pets stay, unequipped
-  EXPECT_EQ(Place(0), "EmptyPlace");
-  EXPECT_EQ(Place(29), "EmptyPlace");
+  EXPECT_EQ(Place(0), "EmptySVGimage");
+  EXPECT_EQ(Place(29), "EmptySVGimage");
   EXPECT_EQ(coinBar->value(), 0);
   EXPECT_EQ(coinBar->maxValue, 1.2e8f);
   EXPECT_EQ(expBar->maxValue, 12500);
@@ -206,7 +191,7 @@ TEST_F(LevelUpTest, MissingPlayingPlacesAreSkipped) {
   Pets::oEqupied[50] = true;
   Build(3);
   price->PayForRebirth();
-  EXPECT_EQ(Place(2), "EmptyPlace");
+  EXPECT_EQ(Place(2), "EmptySVGimage");
   EXPECT_FALSE(Pets::oEqupied[50]);
   EXPECT_FALSE(LogContains("PetPlaying"));
 }

@@ -13,14 +13,14 @@
 
 namespace hatchery::test {
 
-// The egg panel with every object its components find by name or get from the builder.
+// The game scene's egg panel, built and wired as the scene builds it, and open.
 class EggPanelTest : public EngineTest {
  protected:
   sEggsBuyButt* shop = nullptr;
   Boosts* boosts = nullptr;
 
-  // Builds the panel and runs its first frame (the start and one fixed step). Without boosts the
-  // price label and the switches are left to the test.
+  // Builds the panel and runs its first frame (the start and one fixed step). Without boosts (the
+  // boosts and their counter switched off) the price label and the switches are left to the test.
   void Build(bool withBoosts = true);
   // A complete panel logs no scene errors.
   void TearDown() override;

@@ -6,7 +6,8 @@
 namespace hatchery::test {
 namespace {
 
-// A player at the egg panel, through its controls only, at the game's frame rate.
+// A player at the egg panel, through its controls only (as the scene binds them), at the game's frame
+// rate.
 class PlayThroughTest : public EggPanelTest {
  protected:
   void SetUp() override {
@@ -14,19 +15,6 @@ class PlayThroughTest : public EggPanelTest {
     VarCntrl::LvL = 10;
     VarCntrl::Gems = 3;
     Build();
-    Bind("RightButton", [this] { shop->RightButt(); });
-    Bind("LeftButton", [this] { shop->LeftButt(); });
-    Bind("BuyButton", [this] { shop->OnClick(); });
-    Bind("Toggle3EggOpen", [this] { boosts->OnClick3EggOpen(); });
-    Bind("ToggleLegendaryCard", [this] { boosts->OnClickLegendaryCard(); });
-    Bind("WakeUpConfirm", [this] { shop->SleepyEggWakeUp(); });
-  }
-  // Toggles get a button that calls their operation, which sets the toggle itself.
-  void Bind(const std::string& name, std::function<void()> call) {
-    Scene& scene = *Engine::Get().activeScene();
-    GameObject* object = scene.FindIncludingInactive(name);
-    if (!object) object = &scene.CreateObject(name);
-    object->AddComponent<Button>().AddListener(std::move(call));
   }
   bool Click(const std::string& name) { return Object(name).RequireComponent<Button>().Click(); }
   void WatchHatch() { RunFor(261 * 0.02f + 0.1f); }
@@ -41,7 +29,7 @@ TEST_F(PlayThroughTest, BrowseBuyHatchUseBoostsEarnCardsAndWakeTheLastEgg) {
   EXPECT_EQ(TextOf("TxEggPrice").text, "6,000");
 
   VarCntrl::Coins = 100000;
-  Click("BuyButton");
+  Click("BuyButt");
   EXPECT_FALSE(Click("RightButton"));  // arrows hidden while it hatches
   WatchHatch();
   EXPECT_EQ(Pets::PetsNumber, 1);
@@ -49,19 +37,19 @@ TEST_F(PlayThroughTest, BrowseBuyHatchUseBoostsEarnCardsAndWakeTheLastEgg) {
 
   Click("Toggle3EggOpen");
   RunFor(0.1f);
-  Click("BuyButton");
+  Click("BuyButt");
   WatchHatch();
   EXPECT_EQ(Pets::PetsNumber, 4);
   EXPECT_EQ(VarCntrl::Coins, 100000 - 4 * 6000);
   EXPECT_EQ(VarCntrl::EGGsSlider[0], 4);
 
   VarCntrl::EGGsSlider[0] = 22;
-  Click("BuyButton");  // 22 + 3 reaches 25: a Legendary card
+  Click("BuyButt");  // 22 + 3 reaches 25: a Legendary card
   WatchHatch();
   EXPECT_EQ(VarCntrl::AvailableLegendaryCard[0], 1);
   Click("ToggleLegendaryCard");
   EXPECT_FALSE(sEggsBuyButt::boost3Eggopen);
-  Click("BuyButton");
+  Click("BuyButt");
   WatchHatch();
   EXPECT_EQ(Pets::PetsNumber, 8);
   EXPECT_EQ(Pets::petName[0], "Flower");
@@ -71,12 +59,13 @@ TEST_F(PlayThroughTest, BrowseBuyHatchUseBoostsEarnCardsAndWakeTheLastEgg) {
 
   for (int egg = 1; egg <= 9; ++egg) Click("RightButton");
   VarCntrl::Coins = 8e15f;
-  Click("BuyButton");
+  Click("BuyButt");
   EXPECT_FALSE(shop->counter);  // asleep
-  Click("WakeUpConfirm");
+  ASSERT_TRUE(Click("WakeUpButt"));
+  ASSERT_TRUE(Click("WakeUpConfirm"));
   RunFor(1.1f);
   EXPECT_TRUE(Object("ObjTxEggPrice").activeSelf());
-  Click("BuyButton");
+  Click("BuyButt");
   WatchHatch();
   EXPECT_EQ(Pets::PetsNumber, 9);
   EXPECT_EQ(VarCntrl::AnimalEggMaxOpen10, 1);

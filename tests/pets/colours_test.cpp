@@ -21,6 +21,7 @@ TEST_F(ColoursTest, EachSlotTakesTheColourOfItsStateAndTheEquipButtonFollowsTheS
       {true, true, true, SlotsManager::RedColor},        {true, false, false, SlotsManager::RedColor},
   };
   Build();
+  Object("EquipButt").SetActive(true);  // as a selection shows it
   for (const Case& c : cases) {
     Object("DeleteButt1").SetActive(false);
     Pets::oSelectedToDeleted[7] = c.marked;
@@ -85,7 +86,7 @@ TEST_F(ColoursTest, SelectedPetsRateAndNameInRarityColour) {
   Build();
   Click(0);
   selectedRate->setAddCoins();
-  EXPECT_EQ(Label("TxSelectedRate").text, "1.50M");
+  EXPECT_EQ(Label("GlobalText").text, "1.50M");
   EXPECT_EQ(Label("TxPetName").text, "Giraffe");
   EXPECT_EQ(Label("TxPetName").color, Color::FromBytes(0, 255, 110, 255));
   Click(1);
@@ -95,8 +96,8 @@ TEST_F(ColoursTest, SelectedPetsRateAndNameInRarityColour) {
 
   Picture("PetsGlobal").sprite = Sprite{"Giraffe"};
   selectedRate->noTEXT("close");
-  EXPECT_EQ(Label("TxSelectedRate").text, "");
-  EXPECT_EQ(Picture("PetsGlobal").sprite.name, "Mask");
+  EXPECT_EQ(Label("GlobalText").text, "");
+  EXPECT_EQ(Picture("PetsGlobal").sprite.name, "Unknow");  // the label's mask picture
 }
 
 TEST_F(ColoursTest, RarityColoursOfEveryRarity) {
@@ -111,6 +112,7 @@ TEST_F(ColoursTest, RarityColoursOfEveryRarity) {
 TEST_F(ColoursTest, LevelLabelShowsTheSelectedPetsLevel) {
   AddPets("Tree", "Rare", 100, 1);
   Build();
+  Object("PanelPetName").SetActive(true);  // the label's panel, as a selection shows it
   Label("TextLvLs").text = "stale";
   Frames(1);
   EXPECT_EQ(Label("TextLvLs").text, "");

@@ -24,7 +24,7 @@ TEST_F(EquipTest, EquipWithinTheLimitThenTheLimitOpensThePanelAndUnequipAlwaysWo
   EXPECT_EQ(VarCntrl::AddsCoins, 50);
   EXPECT_EQ(Pets::AlloEqupied, 2);
   Frames(1);
-  EXPECT_EQ(Label("TEquipedPets").text, "2/2");
+  EXPECT_EQ(Label("TxEquipedPets").text, "2/2");
 
   Click(0);
   equip->OnClick();
@@ -63,7 +63,7 @@ TEST_F(EquipTest, EquipSlotPriceTable) {
 
 TEST_F(EquipTest, BuyingAnEquipSlotNeedsMoreCoinsThanThePriceAndStopsAtThirty) {
   Build();
-  TAddEquipedPanel::AddEquipedPanelsetActive = true;
+  OpenEquipSlotOffer();
   Frames(1);  // the first frame prices the offer
   EXPECT_EQ(TAddEquipedPanel::oEqupiedUPprice, 2000);
   VarCntrl::Coins = 2000;
@@ -101,7 +101,7 @@ TEST_F(EquipTest, PanelTextsOnlyWhileOpenButTheStoredCountAlways) {
   Frames(1);
   EXPECT_EQ(Label("TxFrom0/1to0/2").text, "untouched");
   EXPECT_EQ(Label("TxAllPets").text, "12/100");
-  equipPanel->setTrueAddEquipedPanelsetActive();
+  OpenEquipSlotOffer();
   Frames(1);
   EXPECT_EQ(Label("TxFrom0/1to0/2").text, "from  0/2  to  0/3");
   equipPanel->setFalseAddEquipedPanelsetActive();
@@ -118,7 +118,7 @@ TEST_F(EquipTest, WideMultiplierPriceIsPaidInFull) {
   equipPanel->OnClick();
   EXPECT_EQ(VarCntrl::Coins, 3e9f - 2188800000.0f);
   Frames(1);
-  TAddEquipedPanel::AddEquipedPanelsetActive = true;
+  OpenEquipSlotOffer();
   Frames(1);
   EXPECT_EQ(Label("BuyEquipedpriceText").text, "2276352000");
 }
@@ -163,7 +163,9 @@ TEST_F(EquipTest, AMissingPlayingPlaceIsSkippedWhileFillingAndStaysTaken) {
 }
 
 TEST_F(EquipTest, EquipButtonHidesItselfAndTheShinyButtonLater) {
+  AddPets("Tree", "Rare", 10, 1);
   Build();
+  Click(0);  // a selection shows the pet's buttons
   equip->falsee();
   EXPECT_FALSE(Object("EquipButt").activeSelf());
   EXPECT_FALSE(Object("BGUpgradeButt").activeSelf());

@@ -37,7 +37,7 @@ TEST_F(PlaythroughTest, SelectEquipBuyUpgradeShinyAndDelete) {
   equip->OnClick();
   EXPECT_EQ(VarCntrl::AddsCoins, 920);
   Frames(1);
-  EXPECT_EQ(Label("TEquipedPets").text, "3/3");
+  EXPECT_EQ(Label("TxEquipedPets").text, "3/3");
 
   // An unequipped Tree levelled to 10 climbs above the equipped one, taking its selection along.
   Click(6);

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "GameSceneFixture.h"
 #include "core/GameManager.h"
 #include "core/TRebirthPrice.h"
 #include "eggs/Boosts.h"
 #include "eggs/sEggsBuyButt.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/system/Configuration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,8 +23,6 @@
 #include "pets/Pets.h"
 #include "pets/PetsAdder.h"
 #include "pets/SlotsManager.h"
-#include "support/EngineTest.h"
-#include "support/ServicesProcess.h"
 
 namespace hatchery {
 namespace {
@@ -72,43 +70,7 @@ std::vector<Looked> LookedUpNames() {
   return names;
 }
 
-class GameSceneContractTest : public test::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    services.start();
-    std::string base = services.baseUrl();
-    base.resize(base.size() - std::string("/db/").size());
-    Configuration::UseLocalServices(base);
-  }
-  void TearDown() override {
-    services.stop();
-    EngineTest::TearDown();
-  }
-
-  Scene& Open() {
-    Engine::Get().LoadSceneNow("GameScene");
-    return *Engine::Get().activeScene();
-  }
-
-  // A click as a player makes it: only on a control that is on show.
-  void Click(const std::string& name) {
-    GameObject* object = GameObject::Find(name);
-    ASSERT_NE(object, nullptr) << name << " is not on show";
-    ASSERT_NE(object->GetComponent<Button>(), nullptr) << name;
-    EXPECT_TRUE(object->GetComponent<Button>()->Click()) << name;
-    Frames(3);
-  }
-
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> out;
-    for (const auto& line : log)
-      if (line.rfind("E ", 0) == 0) out.push_back(line);
-    return out;
-  }
-
-  test::ServicesProcess services;
-};
+using GameSceneContractTest = test::GameSceneFixture;
 
 TEST_F(GameSceneContractTest, EveryLookedUpNameIsOneObjectWithItsComponent) {
   Scene& scene = Open();
