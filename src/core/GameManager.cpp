@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameManagerStandIns.h"
 #include "core/GetCurrentTime.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/UiRefs.h"
@@ -30,16 +31,17 @@ void GameManager::Awake() {
   RequireField(StartingPanel, "StartingPanel").SetActive(true);
 }
 
-// Every step of the start-up in its order. The offline earnings (1.5 s after start, after the tick is
-// scheduled), the first save that starts the autosave cycle and the social-media marks (the last two
-// after the level's EXP) take their places here when they are built.
+// Every step of the start-up in its order.
 void GameManager::Start() {
   if (VarCntrl::tutorial) RequireField(tutorail, "tutorail").SetActive(true);
   ExtendNameHistory();
   Invoke("EverySecondeRealGM", 1.0f, [this] { EverySecondeRealGM(); });
+  GameManagerStandIn::ScheduleOfflineEarnings(*this);
   RecordRegion();
   DisplayScratchesRedCircle();
   setNEXTlevelEXP();
+  GameManagerStandIn::FirstSave(*this);
+  GameManagerStandIn::SocialMediaMarks(*this);
 }
 
 void GameManager::ExtendNameHistory() {
@@ -54,7 +56,7 @@ void GameManager::RecordRegion() {
 
 void GameManager::Update() {
   IdleTimer();
-  // The rating prompt's check runs here, after the idle timer, once it is built.
+  GameManagerStandIn::RatingCheck(*this);
 }
 
 void GameManager::EverySecondeRealGM() {

@@ -46,7 +46,7 @@ class Pets : public Component {
   // Re-sorts slots 0..99 by coin rate (stable, highest first) and recounts AlloEqupied. In place, no
   // allocation.
   static void setStats();
-  // The inventory reaches the cloud only with the player record; kept as the adds' last step.
+  // The last step of every add; does nothing, as the inventory reaches the cloud with the player record.
   static void Save() {}
 
   // Scene part. The empty-slot picture and one picture per species (in species order); the three

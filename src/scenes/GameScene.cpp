@@ -1,16 +1,12 @@
 // "GameScene": the world, the head-up display, the income bar, the playing pets and the panels.
 #include "core/VarCntrl.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
+#include "scenes/CameraFitStandIn.h"
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
 
 namespace hatchery::scenes {
-
-// The world is 14 units wide across the canvas; the camera shows it whole.
-constexpr float kWorldWidth = 14.0f;
 
 GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
   GameObject& root = parts.scene->CreateObject(std::move(name));
@@ -22,7 +18,7 @@ GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
 namespace {
 
 void BuildGameScene(Scene& scene) {
-  Camera::orthographicSize = kWorldWidth * Screen::height / Screen::width * 0.5f;
+  CameraFitStandIn();
   GameSceneParts parts;
   parts.scene = &scene;
 

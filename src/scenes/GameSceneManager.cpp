@@ -7,20 +7,12 @@
 #include "core/GetCurrentTime.h"
 #include "core/GetCurrentTimeTest.h"
 #include "platform/ui/ClickThrough.h"
+#include "scenes/CoverLiftStandIn.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
 namespace hatchery::scenes {
 namespace {
-
-// Until the offline earnings set the world pictures at 1.5 s, the scene asks for them itself.
-class WorldPicturesAtStart : public Component {
- public:
-  GameManager* manager = nullptr;
-  void Start() override {
-    Invoke("callersetWorldImages", 1.0f, [this] { manager->callersetWorldImages(); });
-  }
-};
 
 void SetWorldSprites(GameManager& gm) {
   std::array<Sprite*, 10> backgrounds = {&gm.WorldBG0, &gm.WorldBG1, &gm.WorldBG2, &gm.WorldBG3, &gm.WorldBG4,
@@ -42,7 +34,7 @@ void BuildManager(GameSceneParts& parts) {
   auto& gm = object.AddComponent<GameManager>();
   object.AddComponent<GetCurrentTime>();
   object.AddComponent<GetCurrentTimeTest>();
-  object.AddComponent<WorldPicturesAtStart>().manager = &gm;
+  object.AddComponent<CoverLiftStandIn>().manager = &gm;
   SetWorldSprites(gm);
   gm.WorldBG = parts.worldBackground;
   gm.WorldTOP = parts.worldFront;
