@@ -1,6 +1,6 @@
 #include <map>
 
-#include "EggPanelTest.h"
+#include "EggPanelFixture.h"
 #include "core/VarCntrl.h"
 #include "eggs/HatchEffect.h"
 #include "pets/Pets.h"

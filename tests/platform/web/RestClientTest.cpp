@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/web/PathKey.h"
 #include "platform/web/RestClient.h"
-#include "web_TestServer.h"
+#include "TestServer.h"
 
 namespace hatchery {
 namespace {

@@ -1,4 +1,4 @@
-#include "EggPanelTest.h"
+#include "EggPanelFixture.h"
 
 #include "platform/system/Random.h"
 #include "scenes/GameSceneBindings.h"

@@ -10,7 +10,7 @@
 #include "platform/web/RestClient.h"
 #include "platform/web/WebGet.h"
 #include "support/EngineTest.h"
-#include "web_TestServer.h"
+#include "TestServer.h"
 
 namespace hatchery {
 namespace {

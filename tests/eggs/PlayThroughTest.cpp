@@ -1,4 +1,4 @@
-#include "EggPanelTest.h"
+#include "EggPanelFixture.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
 #include "platform/ui/Button.h"

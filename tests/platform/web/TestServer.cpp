@@ -1,4 +1,4 @@
-#include "web_TestServer.h"
+#include "TestServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
