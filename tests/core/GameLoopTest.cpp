@@ -35,10 +35,10 @@ class GameLoopTest : public test::EngineTest {
       clock->ScratchPanel = &scratchPanel;
       clock->oResetScratchPanel = &s.CreateObject("ResetScratchPanel");
     });
-    coinsLabel = &test::ComponentOf<Text>("TextCoins");
-    toNextLevel = &test::ComponentOf<Text>("TxReqCoinsToLvLup");
-    tap = &test::ComponentOf<Button>("TapButton");
-    levelUp = &test::ComponentOf<TRebirthPrice>("TxLevelUpPrice");
+    coinsLabel = &ComponentOf<Text>("TextCoins");
+    toNextLevel = &ComponentOf<Text>("TxReqCoinsToLvLup");
+    tap = &ComponentOf<Button>("TapButton");
+    levelUp = &ComponentOf<TRebirthPrice>("TxLevelUpPrice");
   }
 
   void Steps(int n) { Frames(n, 0.02f); }

@@ -66,7 +66,6 @@ class GameManagerTest : public test::EngineTest {
     });
   }
 
-  GameObject& Object(const char* name) { return *Engine::Get().activeScene()->FindIncludingInactive(name); }
 
   GameManager* gm = nullptr;
 };

@@ -51,7 +51,6 @@ class IncomeTest : public test::EngineTest {
     bubbleLabel = &Object("TxMultCoinsCounter").RequireComponent<Text>();
     tap = &Object("TapButton").RequireComponent<Button>();
   }
-  static GameObject& Object(const char* name) { return *Engine::Get().activeScene()->FindIncludingInactive(name); }
 
   void Steps(int n) { Frames(n, kStep); }
 

@@ -30,16 +30,16 @@ class LevelUpTest : public test::EngineTest {
         parts.playingPlaces[k]->gameObject().SetActive(static_cast<int>(k) < playingPlaces);
       }
     });
-    price = &test::ComponentOf<TRebirthPrice>("TxLevelUpPrice");
-    priceLabel = &test::ComponentOf<Text>("TxLevelUpPrice");
-    coinBar = &test::ComponentOf<Slider>("ReqUpPriceSlider");
-    expBar = &test::ComponentOf<Slider>("ReqEXPSlider");
-    coins = &test::ComponentOf<Text>("TextCoins");
-    gems = &test::ComponentOf<Text>("TextReCoins");
-    rebirths = &test::ComponentOf<Text>("TextRebirths");
-    msg = &test::ComponentOf<Text>("RebirthsMsg");
-    msg2 = &test::ComponentOf<Text>("RebirthsMsg2");
-    trophies = &test::ComponentOf<TextTrophys>("TextTrophys");
+    price = &ComponentOf<TRebirthPrice>("TxLevelUpPrice");
+    priceLabel = &ComponentOf<Text>("TxLevelUpPrice");
+    coinBar = &ComponentOf<Slider>("ReqUpPriceSlider");
+    expBar = &ComponentOf<Slider>("ReqEXPSlider");
+    coins = &ComponentOf<Text>("TextCoins");
+    gems = &ComponentOf<Text>("TextReCoins");
+    rebirths = &ComponentOf<Text>("TextRebirths");
+    msg = &ComponentOf<Text>("RebirthsMsg");
+    msg2 = &ComponentOf<Text>("RebirthsMsg2");
+    trophies = &ComponentOf<TextTrophys>("TextTrophys");
     Frames(1);
   }
 

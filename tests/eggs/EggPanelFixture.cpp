@@ -30,12 +30,6 @@ void EggPanelTest::TearDown() {
   EngineTest::TearDown();
 }
 
-GameObject& EggPanelTest::Object(const std::string& name) const {
-  GameObject* o = Engine::Get().activeScene()->FindIncludingInactive(name);
-  if (!o) throw MissingObjectError(name);
-  return *o;
-}
-
 void EggPanelTest::BuyAndHatch() {
   shop->OnClick();
   Steps(261);

@@ -25,7 +25,6 @@ class EggPanelTest : public EngineTest {
   // A complete panel logs no scene errors.
   void TearDown() override;
 
-  GameObject& Object(const std::string& name) const;  // hidden ones too
   Text& TextOf(const std::string& name) const { return Object(name).RequireComponent<Text>(); }
   Image& ImageOf(const std::string& name) const { return Object(name).RequireComponent<Image>(); }
   Toggle& ToggleOf(const std::string& name) const { return Object(name).RequireComponent<Toggle>(); }

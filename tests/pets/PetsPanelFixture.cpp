@@ -29,12 +29,6 @@ void PetsPanelTest::Build() {
 
 Text& PetsPanelTest::Label(const std::string& name) { return Object(name).RequireComponent<Text>(); }
 Image& PetsPanelTest::Picture(const std::string& name) { return Object(name).RequireComponent<Image>(); }
-GameObject& PetsPanelTest::Object(const std::string& name) {
-  GameObject* o = Engine::Get().activeScene()->FindIncludingInactive(name);
-  if (!o) throw MissingObjectError(name);
-  return *o;
-}
-
 void PetsPanelTest::OpenEquipSlotOffer() {
   ASSERT_TRUE(Object("AddSlotButt").RequireComponent<Button>().Click());
   ASSERT_TRUE(TAddEquipedPanel::AddEquipedPanelsetActive);

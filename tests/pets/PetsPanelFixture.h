@@ -26,7 +26,6 @@ class PetsPanelTest : public EngineTest {
 
   Text& Label(const std::string& name);
   Image& Picture(const std::string& name);
-  GameObject& Object(const std::string& name);  // hidden ones too
   void Click(int slot) { pets->OnClick(slot); }
   // The "+ equip slot" control, as a player clicks it: the offer's flag and its panel.
   void OpenEquipSlotOffer();

@@ -27,10 +27,6 @@ class GameSceneBindingsTest : public test::GameSceneFixture {
     scenes::WatchBindings(nullptr);
     GameSceneFixture::TearDown();
   }
-  template <class T>
-  T& On(const std::string& name) {
-    return Engine::Get().activeScene()->FindIncludingInactive(name)->RequireComponent<T>();
-  }
 };
 
 TEST_F(GameSceneBindingsTest, EveryControlFiresTheCallsOfItsRowInOrderAndNothingElse) {
@@ -76,9 +72,9 @@ TEST_F(GameSceneBindingsTest, ClosingThePetsPanelTurnsTheTrashButtonBackToSelect
   Click("Slot1");
   Click("PetsClose");
   EXPECT_EQ(SlotsManager::MouseStats, "Selecting");
-  EXPECT_EQ(On<Image>("TrashButt").color, Color::White());
+  EXPECT_EQ(ComponentOf<Image>("TrashButt").color, Color::White());
   EXPECT_FALSE(Pets::oSelectedToDeleted[1]);
-  EXPECT_EQ(On<Image>("PetsGlobal").sprite.name, "");
+  EXPECT_EQ(ComponentOf<Image>("PetsGlobal").sprite.name, "");
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -87,8 +83,8 @@ TEST_F(GameSceneBindingsTest, OpeningTheLevelPanelShowsTheExpOfTheLevel) {
   RunFor(2);
   VarCntrl::EXP = 1234;
   Click("LevelButt");
-  EXPECT_EQ(On<Text>("txEXP").text, "1234/2500 EXP");
-  EXPECT_EQ(On<Slider>("ReqEXPSlider").value(), 1234);
+  EXPECT_EQ(ComponentOf<Text>("txEXP").text, "1234/2500 EXP");
+  EXPECT_EQ(ComponentOf<Slider>("ReqEXPSlider").value(), 1234);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -97,10 +93,10 @@ TEST_F(GameSceneBindingsTest, TheEggArrowsShowTheCardsOfTheNewEgg) {
   RunFor(2);
   Click("EggsButt");
   Click("RightButton");  // the Fruits Egg, still locked: the level panel's arrows cover the panel's
-  EXPECT_EQ(On<Image>("LegendaryImage").sprite, On<Image>("PetStat3").sprite);
-  EXPECT_EQ(On<Image>("MythicImage").sprite.name, "Watermelon");
+  EXPECT_EQ(ComponentOf<Image>("LegendaryImage").sprite, ComponentOf<Image>("PetStat3").sprite);
+  EXPECT_EQ(ComponentOf<Image>("MythicImage").sprite.name, "Watermelon");
   Click("ReqLvLLeft");
-  EXPECT_EQ(On<Image>("MythicImage").sprite.name, "LakeFlower");
+  EXPECT_EQ(ComponentOf<Image>("MythicImage").sprite.name, "LakeFlower");
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

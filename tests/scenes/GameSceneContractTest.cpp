@@ -2,7 +2,6 @@
 // there with its component, and the pets panel's controls run without a scene error.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,23 +89,16 @@ TEST_F(GameSceneContractTest, EveryLookedUpNameIsOneObjectWithItsComponent) {
   ASSERT_NE(scene.Find("PetsScrollView"), nullptr) << "the pets list must be open while the scene starts";
 }
 
-template <class T>
-T& ComponentOn(Scene& scene, const std::string& name) {
-  GameObject* o = scene.FindIncludingInactive(name);
-  if (!o || !o->GetComponent<T>()) throw std::runtime_error("no component on " + name);
-  return *o->GetComponent<T>();
-}
-
 TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
   Scene& scene = Open();
-  auto& pets = ComponentOn<Pets>(scene, "PetsScrollView");
-  auto& colours = ComponentOn<SlotsManager>(scene, "PetsScrollView");
-  auto& trash = ComponentOn<ButtTrash>(scene, "TrashButt");
-  auto& equip = ComponentOn<ButtEquip>(scene, "EquipButt");
-  auto& shop = ComponentOn<sEggsBuyButt>(scene, "EggsBuyPanel");
-  auto& boosts = ComponentOn<Boosts>(scene, "EggsBuyPanel");
-  auto& level = ComponentOn<TRebirthPrice>(scene, "TxLevelUpPrice");
-  auto& gm = ComponentOn<GameManager>(scene, "GameManager");
+  auto& pets = ComponentOf<Pets>("PetsScrollView");
+  auto& colours = ComponentOf<SlotsManager>("PetsScrollView");
+  auto& trash = ComponentOf<ButtTrash>("TrashButt");
+  auto& equip = ComponentOf<ButtEquip>("EquipButt");
+  auto& shop = ComponentOf<sEggsBuyButt>("EggsBuyPanel");
+  auto& boosts = ComponentOf<Boosts>("EggsBuyPanel");
+  auto& level = ComponentOf<TRebirthPrice>("TxLevelUpPrice");
+  auto& gm = ComponentOf<GameManager>("GameManager");
   const std::vector<std::pair<const char*, const void*>> refs = {
       {"Pets.PanelPetName", pets.PanelPetName}, {"Pets.EquipButt", pets.EquipButt},
       {"Pets.MakeShinyButt", pets.MakeShinyButt}, {"Pets.BGUpgradeButt", pets.BGUpgradeButt},

@@ -40,6 +40,13 @@ void EngineTest::Frames(int count, float dt) {
   for (int i = 0; i < count; ++i) Engine::Get().Frame(dt);
 }
 
+GameObject& EngineTest::Object(const std::string& name) {
+  Scene* scene = Engine::Get().activeScene();
+  GameObject* o = scene ? scene->FindIncludingInactive(name) : nullptr;
+  if (!o) throw MissingObjectError(name);
+  return *o;
+}
+
 bool EngineTest::LogContains(const std::string& part) const {
   for (auto& l : log)
     if (l.find(part) != std::string::npos) return true;
