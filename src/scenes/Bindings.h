@@ -54,7 +54,7 @@ class MethodCall {
  public:
   MethodCall(std::string text, Method method) : text_(std::move(text)), method_(method) {}
   MethodCall On(std::string object) const;
-  operator Call() const;  // NOLINT: a plain call converts where a Call is expected
+  operator Call() const;  // implicit: a plain call stands where a Call is expected
   Call WithIndex() const;
   Call With(std::string argument) const;
 
