@@ -65,8 +65,8 @@ void BM_IncomeTickWithoutPayout(benchmark::State& state) {
     scene.image->SetFillAmount(0);
     scene.bar->FixedUpdate();
   }
-  state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IncomeTickWithoutPayout);
 
@@ -79,8 +79,8 @@ void BM_IncomeTickWithPayout(benchmark::State& state) {
     scene.image->SetFillAmount(1);
     scene.bar->FixedUpdate();
   }
-  state.counters["allocs_per_payout"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_payout"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                           static_cast<double>(state.iterations()));
   benchmark::DoNotOptimize(VarCntrl::Coins);
 }
 BENCHMARK(BM_IncomeTickWithPayout);
@@ -91,8 +91,8 @@ void BM_IncomeTickUntouched(benchmark::State& state) {
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) scene.bar->FixedUpdate();
-  state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IncomeTickUntouched);
 
@@ -102,8 +102,8 @@ void BM_EngineFrameWithIncomeBar(benchmark::State& state) {
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) Engine::Get().Frame(0.02f);
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                          static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EngineFrameWithIncomeBar);
 
@@ -147,8 +147,8 @@ void BM_ResortOfSortedFullInventory(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) PetsAdder::AddPet("Pet" + std::to_string(i % 10), "Common", 1000 + i);
   const std::size_t before = Allocations();
   for (auto _ : state) Pets::setStats();
-  state.counters["allocs_per_resort"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_resort"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                           static_cast<double>(state.iterations()));
   ResetProcessState();
 }
 BENCHMARK(BM_ResortOfSortedFullInventory);

@@ -139,8 +139,10 @@ bool App::PollEvents() {
         SDL_GetWindowSize(window_, &ww, &wh);
         const float k = static_cast<float>(viewport_.windowW) / ww;
         const float x = viewport_.CanvasX(e.button.x * k), y = viewport_.CanvasY(e.button.y * k);
-        if (e.type == SDL_MOUSEBUTTONDOWN) PointerDown(x, y);
-        else PointerUp(x, y);
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          PointerDown(x, y);
+        else
+          PointerUp(x, y);
         break;
       }
       case SDL_MOUSEWHEEL:
@@ -209,7 +211,8 @@ bool App::SaveScreenshot(const std::string& file) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (ok) {
     // Opaque, whatever the window's alpha channel holds.
     SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
@@ -220,7 +223,8 @@ bool App::SaveScreenshot(const std::string& file) {
     ok = IMG_SavePNG(shot, file.c_str()) == 0;
   }
   SDL_FreeSurface(shot);
-  if (!ok) std::fprintf(stderr, "hatchery: cannot save the screenshot %s: %s\n", file.c_str(), SDL_GetError());
+  if (!ok)
+    std::fprintf(stderr, "hatchery: cannot save the screenshot %s: %s\n", file.c_str(), SDL_GetError());
   return ok;
 }
 

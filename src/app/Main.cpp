@@ -35,7 +35,9 @@ bool Configure(const app::Options& o) {
   return true;
 }
 
-double ElapsedSeconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double ElapsedSeconds(Uint64 ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -64,8 +66,9 @@ int main(int argc, char** argv) {
   }
 
   app::App window;
-  const std::filesystem::path assets =
-      options.assets.empty() ? app::SpriteCatalogue::FindAssets("/proc/self/exe") : std::filesystem::path(options.assets);
+  const std::filesystem::path assets = options.assets.empty()
+                                           ? app::SpriteCatalogue::FindAssets("/proc/self/exe")
+                                           : std::filesystem::path(options.assets);
   if (!window.Open(options.windowW, options.windowH, assets)) return 1;
 
   Engine::Get().LoadSceneNow(options.scene);

@@ -12,32 +12,71 @@
 namespace hatchery::app {
 namespace {
 
-constexpr std::array<std::string_view, 10> kEggs = {"PlantsEgg", "FruitsEgg", "VegetablesEgg", "SummerEgg",
-                                                    "SushiEgg", "BreakFastEgg", "IceCreamEgg", "MouthEgg",
-                                                    "SpaceEgg", "ZooEgg"};
+constexpr std::array<std::string_view, 10> kEggs = {"PlantsEgg", "FruitsEgg",    "VegetablesEgg", "SummerEgg",
+                                                    "SushiEgg",  "BreakFastEgg", "IceCreamEgg",   "MouthEgg",
+                                                    "SpaceEgg",  "ZooEgg"};
 // The Common, Rare and Epic pets of each egg decorate its world; the VIP pet gets a yellow picture.
 constexpr std::array<std::array<std::string_view, 3>, 10> kThemePets = {{
-    {"BubbleGrass", "Tree", "Flower"}, {"Apple", "Pineapple", "Watermelon"}, {"Corn", "Aubergine", "Tomato"},
-    {"Sufboard", "Juice", "Sun"}, {"MeatShsui", "FishSushi", "RiceFish"}, {"Croissant", "Cookie", "FriedEgg"},
-    {"Milkshake", "CupIceCream", "DoubleBallIceCream"}, {"Tooth", "CleanTooth", "DirtyTooth"},
-    {"Star", "CrescentMoonNights", "Uranus"}, {"Sheep", "Elephant", "Giraffe"},
+    {"BubbleGrass", "Tree", "Flower"},
+    {"Apple", "Pineapple", "Watermelon"},
+    {"Corn", "Aubergine", "Tomato"},
+    {"Sufboard", "Juice", "Sun"},
+    {"MeatShsui", "FishSushi", "RiceFish"},
+    {"Croissant", "Cookie", "FriedEgg"},
+    {"Milkshake", "CupIceCream", "DoubleBallIceCream"},
+    {"Tooth", "CleanTooth", "DirtyTooth"},
+    {"Star", "CrescentMoonNights", "Uranus"},
+    {"Sheep", "Elephant", "Giraffe"},
 }};
-constexpr std::array<std::string_view, 10> kVip = {"SunFlower", "Blueberry", "Tomato", "StarFish", "RiceFish",
-                                                   "Tea", "CatIceCream", "DirtyTooth", "Rainbow", "Panda"};
+constexpr std::array<std::string_view, 10> kVip = {"SunFlower", "Blueberry", "Tomato",      "StarFish",
+                                                   "RiceFish",  "Tea",       "CatIceCream", "DirtyTooth",
+                                                   "Rainbow",   "Panda"};
 struct Palette {
   SDL_Color skyTop, skyBottom, ground, egg, spots;
 };
 constexpr std::array<Palette, 10> kPalettes = {{
     {{120, 200, 255, 255}, {200, 240, 255, 255}, {90, 180, 70, 255}, {120, 210, 90, 255}, {60, 150, 50, 255}},
-    {{255, 190, 120, 255}, {255, 235, 190, 255}, {200, 120, 60, 255}, {255, 160, 60, 255}, {230, 60, 60, 255}},
-    {{150, 220, 160, 255}, {230, 250, 210, 255}, {130, 90, 60, 255}, {170, 110, 200, 255}, {90, 170, 70, 255}},
-    {{70, 190, 255, 255}, {180, 240, 255, 255}, {240, 210, 140, 255}, {255, 220, 100, 255}, {60, 160, 230, 255}},
-    {{250, 200, 200, 255}, {255, 240, 230, 255}, {120, 80, 70, 255}, {245, 245, 245, 255}, {230, 90, 70, 255}},
-    {{255, 220, 150, 255}, {255, 248, 225, 255}, {180, 130, 80, 255}, {255, 235, 170, 255}, {200, 140, 60, 255}},
-    {{255, 170, 220, 255}, {255, 230, 245, 255}, {160, 220, 240, 255}, {255, 190, 225, 255}, {120, 200, 240, 255}},
-    {{255, 140, 150, 255}, {255, 215, 220, 255}, {200, 70, 90, 255}, {250, 250, 250, 255}, {240, 120, 140, 255}},
+    {{255, 190, 120, 255},
+     {255, 235, 190, 255},
+     {200, 120, 60, 255},
+     {255, 160, 60, 255},
+     {230, 60, 60, 255}},
+    {{150, 220, 160, 255},
+     {230, 250, 210, 255},
+     {130, 90, 60, 255},
+     {170, 110, 200, 255},
+     {90, 170, 70, 255}},
+    {{70, 190, 255, 255},
+     {180, 240, 255, 255},
+     {240, 210, 140, 255},
+     {255, 220, 100, 255},
+     {60, 160, 230, 255}},
+    {{250, 200, 200, 255},
+     {255, 240, 230, 255},
+     {120, 80, 70, 255},
+     {245, 245, 245, 255},
+     {230, 90, 70, 255}},
+    {{255, 220, 150, 255},
+     {255, 248, 225, 255},
+     {180, 130, 80, 255},
+     {255, 235, 170, 255},
+     {200, 140, 60, 255}},
+    {{255, 170, 220, 255},
+     {255, 230, 245, 255},
+     {160, 220, 240, 255},
+     {255, 190, 225, 255},
+     {120, 200, 240, 255}},
+    {{255, 140, 150, 255},
+     {255, 215, 220, 255},
+     {200, 70, 90, 255},
+     {250, 250, 250, 255},
+     {240, 120, 140, 255}},
     {{20, 20, 70, 255}, {70, 50, 140, 255}, {60, 60, 90, 255}, {90, 70, 200, 255}, {250, 230, 120, 255}},
-    {{130, 210, 130, 255}, {220, 250, 200, 255}, {150, 120, 70, 255}, {220, 180, 120, 255}, {120, 80, 40, 255}},
+    {{130, 210, 130, 255},
+     {220, 250, 200, 255},
+     {150, 120, 70, 255},
+     {220, 180, 120, 255},
+     {120, 80, 40, 255}},
 }};
 
 std::uint32_t Pack(SDL_Color c) {
@@ -61,12 +100,24 @@ SDL_Color NameColor(std::string_view name) {
   const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = 1, g = x; break;
-    case 1: r = x, g = 1; break;
-    case 2: g = 1, b = x; break;
-    case 3: g = x, b = 1; break;
-    case 4: r = x, b = 1; break;
-    default: r = 1, b = x; break;
+    case 0:
+      r = 1, g = x;
+      break;
+    case 1:
+      r = x, g = 1;
+      break;
+    case 2:
+      g = 1, b = x;
+      break;
+    case 3:
+      g = x, b = 1;
+      break;
+    case 4:
+      r = x, b = 1;
+      break;
+    default:
+      r = 1, b = x;
+      break;
   }
   auto c = [](float v) { return static_cast<Uint8>(60 + v * 170); };
   return {c(r), c(g), c(b), 255};
@@ -111,7 +162,8 @@ SDL_Surface* PictureMaker::Make(std::string_view name) {
   };
   if (int k = indexed("WorldBG"); k >= 0) return WorldBackground(k);
   if (int k = indexed("WorldFront"); k >= 0) return WorldFront(k);
-  if (name.size() > 6 && name.substr(name.size() - 6) == "Yellow") return Yellow(name.substr(0, name.size() - 6));
+  if (name.size() > 6 && name.substr(name.size() - 6) == "Yellow")
+    return Yellow(name.substr(0, name.size() - 6));
   if (name == "LegendaryCard") return Card("L", {0, 255, 110, 255});
   if (name == "MythicCard") return Card("M", {255, 125, 0, 255});
   if (name == "VIPCard") return Card("VIP", {255, 255, 0, 255});
@@ -189,7 +241,9 @@ SDL_Surface* PictureMaker::Egg(int index) {
       const float r = std::sqrt(nx * nx / (widen * widen) + ny * ny);
       const float cover = Edge((r - 1) * (w / 2.0f));
       if (cover <= 0) continue;
-      SDL_Color c = Mix(p.egg, {255, 255, 255, 255}, std::fmax(0.0f, 0.45f - 0.5f * (nx + 0.5f) * (nx + 0.5f) - 0.4f * (ny + 0.5f) * (ny + 0.5f)));
+      SDL_Color c =
+          Mix(p.egg, {255, 255, 255, 255},
+              std::fmax(0.0f, 0.45f - 0.5f * (nx + 0.5f) * (nx + 0.5f) - 0.4f * (ny + 0.5f) * (ny + 0.5f)));
       const float spot = std::sin(x * 0.11f + index) * std::sin(y * 0.09f + 2 * index);
       if (spot > 0.82f) c = p.spots;
       if (r > 0.95f) c = dark;

@@ -24,8 +24,8 @@ class SceneDrawer {
   void Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused, bool caretOn);
 
  private:
-  void Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip, const DrawItem& item,
-               const Viewport& vp);
+  void Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
+               const DrawItem& item, const Viewport& vp);
   void Fill(const Rect& r, Color c, const Viewport& vp);
   void Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
 

@@ -96,8 +96,10 @@ SDL_Texture* SpriteCatalogue::Get(const std::string& name, int w, int h) {
     if (!b.surface) return nullptr;
     sized = NewSurface(w, h);
     SDL_SetSurfaceBlendMode(b.surface, SDL_BLENDMODE_NONE);
-    if (b.surface->w == w && b.surface->h == h) SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
-    else SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
+    if (b.surface->w == w && b.surface->h == h)
+      SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
+    else
+      SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
   }
   SDL_Texture* texture = Upload(sized);
   scaled_[key] = {texture, frame_};
@@ -108,7 +110,8 @@ SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
   // Fully opaque pictures are copied, not blended.
   bool opaque = true;
   for (int y = 0; y < sized->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
     for (int x = 0; x < sized->w; ++x)
       if ((row[x] >> 24) != 0xFF) {
         opaque = false;

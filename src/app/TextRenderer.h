@@ -23,8 +23,8 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  void Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold, const Rect& canvasRect,
-            const Viewport& vp);
+  void Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
+            const Rect& canvasRect, const Viewport& vp);
   void EndFrame();
 
  private:

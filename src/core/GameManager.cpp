@@ -4,15 +4,15 @@
 
 #include "core/GameManagerStandIns.h"
 #include "core/GetCurrentTime.h"
-#include "platform/engine/Application.h"
-#include "platform/ui/UiRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/system/Device.h"
+#include "platform/ui/UiRefs.h"
 #include "rewards/AdScript.h"
 #include "rewards/sScratchPanel.h"
 
@@ -108,8 +108,9 @@ const Sprite& GameManager::WorldBackground(int k) const {
 }
 
 const Sprite& GameManager::WorldFront(int k) const {
-  const std::array<const Sprite*, 10> all{&WorldFront0, &WorldFront1, &WorldFront2, &WorldFront3, &WorldFront4,
-                                          &WorldFront5, &WorldFront6, &WorldFront7, &WorldFront8, &WorldFront9};
+  const std::array<const Sprite*, 10> all{&WorldFront0, &WorldFront1, &WorldFront2, &WorldFront3,
+                                          &WorldFront4, &WorldFront5, &WorldFront6, &WorldFront7,
+                                          &WorldFront8, &WorldFront9};
   return *all.at(static_cast<std::size_t>(k));
 }
 
@@ -120,7 +121,9 @@ void GameManager::setWorldImages() {
   RequireField(StartingPanel, "StartingPanel").SetActive(false);
 }
 
-void GameManager::callersetWorldImages() { Invoke("setWorldImages", 0.5f, [this] { setWorldImages(); }); }
+void GameManager::callersetWorldImages() {
+  Invoke("setWorldImages", 0.5f, [this] { setWorldImages(); });
+}
 
 void GameManager::MouseDelete() { SlotsManager::MouseStats = "Deleting"; }
 void GameManager::MouseSelect() { SlotsManager::MouseStats = "Selecting"; }

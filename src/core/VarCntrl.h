@@ -53,9 +53,9 @@ class VarCntrl : public Component {
   static inline std::array<int, 10> EGGsSlider{};
   static inline std::array<int, 6> PetsTaken0{}, PetsTaken1{}, PetsTaken2{}, PetsTaken3{}, PetsTaken4{},
       PetsTaken5{}, PetsTaken6{}, PetsTaken7{}, PetsTaken8{}, PetsTaken9{};
-  static inline std::array<int, 3> NextCard0{0, 1, 2}, NextCard1{0, 1, 2}, NextCard2{0, 1, 2}, NextCard3{0, 1, 2},
-      NextCard4{0, 1, 2}, NextCard5{0, 1, 2}, NextCard6{0, 1, 2}, NextCard7{0, 1, 2}, NextCard8{0, 1, 2},
-      NextCard9{0, 1, 2};
+  static inline std::array<int, 3> NextCard0{0, 1, 2}, NextCard1{0, 1, 2}, NextCard2{0, 1, 2},
+      NextCard3{0, 1, 2}, NextCard4{0, 1, 2}, NextCard5{0, 1, 2}, NextCard6{0, 1, 2}, NextCard7{0, 1, 2},
+      NextCard8{0, 1, 2}, NextCard9{0, 1, 2};
   static inline float AnimalEggMaxOpen10 = 300;
   static inline float AnimalEggTiredTime10 = 0;
   static inline bool AnimalEggIsTired10 = false;

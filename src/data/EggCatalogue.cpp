@@ -55,7 +55,8 @@ std::optional<PetRef> FindPet(std::string_view petName) {
   }
   for (int e = 0; e < kEggs; ++e)
     for (int r = 0; r < kRarities; ++r)
-      if (kEggsTable[static_cast<std::size_t>(e)].pets[static_cast<std::size_t>(r)] == base) return PetRef{e, r, tier};
+      if (kEggsTable[static_cast<std::size_t>(e)].pets[static_cast<std::size_t>(r)] == base)
+        return PetRef{e, r, tier};
   return std::nullopt;
 }
 

@@ -17,12 +17,12 @@ inline constexpr int kZooEgg = 9;
 
 struct Egg {
   std::string_view name;
-  float price;  // coins for one egg
-  int level;    // player level at which the level panel stops covering it
+  float price;                                   // coins for one egg
+  int level;                                     // player level at which the level panel stops covering it
   std::array<std::string_view, kRarities> pets;  // by rarity index
 };
 
-inline constexpr std::array<std::string_view, kRarities> kRarityNames{"Common", "Rare", "Epic",
+inline constexpr std::array<std::string_view, kRarities> kRarityNames{"Common",    "Rare",   "Epic",
                                                                       "Legendary", "Mythic", "VIP"};
 
 inline constexpr std::array<Egg, kEggs> kEggsTable{{
@@ -30,11 +30,18 @@ inline constexpr std::array<Egg, kEggs> kEggsTable{{
     {"FruitsEgg", 180000.0f, 2, {"Apple", "Pineapple", "Avocado", "Mamoncillos", "Watermelon", "Blueberry"}},
     {"VegetablesEgg", 5e6f, 3, {"Fennel", "Corn", "Onions", "Aubergine", "Radish", "Tomato"}},
     {"SummerEgg", 1.2e8f, 4, {"BeachBall", "Sufboard", "Juice", "SandBucket", "Sun", "StarFish"}},
-    {"SushiEgg", 3.12e9f, 5, {"MeatShsui", "FishSushi", "LettuceShushi", "TVshushi", "MeatBallsSushi", "RiceFish"}},
+    {"SushiEgg",
+     3.12e9f,
+     5,
+     {"MeatShsui", "FishSushi", "LettuceShushi", "TVshushi", "MeatBallsSushi", "RiceFish"}},
     {"BreakFastEgg", 6.86e10f, 6, {"Croissant", "MilkCup", "Cookie", "Milk", "FriedEgg", "Tea"}},
-    {"IceCreamEgg", 1.37e12f, 7,
+    {"IceCreamEgg",
+     1.37e12f,
+     7,
      {"Milkshake", "StickIceCream", "CupIceCream", "DoubleBallIceCream", "BigIceCream", "CatIceCream"}},
-    {"MouthEgg", 2.6e13f, 8,
+    {"MouthEgg",
+     2.6e13f,
+     8,
      {"Tooth", "ToothFragileTeeth", "BrokenTooth", "ArtificialTooth", "CleanTooth", "DirtyTooth"}},
     {"SpaceEgg", 4.68e14f, 9, {"Star", "CrescentMoonNights", "Cloud", "Uranus", "Earth", "Rainbow"}},
     {"ZooEgg", 8e15f, 10, {"Sheep", "Monkey", "Elephant", "Giraffe", "Raccoon", "Panda"}},

@@ -11,8 +11,8 @@ static_assert(kEggs == EggCatalogue::kEggs && kRarities == EggCatalogue::kRariti
 constinit const std::array<std::string_view, kCount> Names = [] {
   std::array<std::string_view, kCount> names{};
   for (int s = 0; s < kCount; ++s)
-    names[static_cast<std::size_t>(s)] = EggCatalogue::kEggsTable[static_cast<std::size_t>(Egg(s))]
-                                             .pets[static_cast<std::size_t>(Rarity(s))];
+    names[static_cast<std::size_t>(s)] =
+        EggCatalogue::kEggsTable[static_cast<std::size_t>(Egg(s))].pets[static_cast<std::size_t>(Rarity(s))];
   return names;
 }();
 

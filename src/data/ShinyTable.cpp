@@ -14,7 +14,8 @@ std::optional<Row> Find(std::string_view petName) {
   if (petName == "StarFish2") return Row{"StarFish3", "VIP", 720000};
   const std::int64_t base = tier->tier == 1 ? 30 : 90;
   return Row{std::string(species) + (tier->tier == 1 ? "2" : "3"),
-             PetSpecies::RarityNames[static_cast<std::size_t>(rarity)], base * EggCatalogue::Exp(egg, rarity)};
+             PetSpecies::RarityNames[static_cast<std::size_t>(rarity)],
+             base * EggCatalogue::Exp(egg, rarity)};
 }
 
 bool HasNextTier(std::string_view petName) {

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/ui/UiRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotsManager.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 
 namespace {
 void ClearDeleteMarks() { Pets::oSelectedToDeleted.fill(false); }
 bool AnyDeleteMark() {
-  return std::any_of(Pets::oSelectedToDeleted.begin(), Pets::oSelectedToDeleted.end(), [](bool m) { return m; });
+  return std::any_of(Pets::oSelectedToDeleted.begin(), Pets::oSelectedToDeleted.end(),
+                     [](bool m) { return m; });
 }
 }  // namespace
 

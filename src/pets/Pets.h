@@ -53,7 +53,9 @@ class Pets : public Component {
   // tiers of a species share its picture.
   Sprite Unknow;
   std::array<Sprite, PetSpecies::kCount> SpeciesPictures;
-  Sprite& Picture(std::string_view species) { return SpeciesPictures.at(static_cast<std::size_t>(PetSpecies::Find(species))); }
+  Sprite& Picture(std::string_view species) {
+    return SpeciesPictures.at(static_cast<std::size_t>(PetSpecies::Find(species)));
+  }
   const Sprite& PictureFor(std::string_view petName) const;
 
   GameObject* PanelPetName = nullptr;

@@ -1,9 +1,9 @@
 #include "pets/PetsAddCoins.h"
 
 #include "data/AmountFormat.h"
-#include "platform/ui/UiRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotNames.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

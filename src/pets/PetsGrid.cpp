@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ui/UiRefs.h"
 #include "core/VarCntrl.h"
-#include "pets/Pets.h"
 #include "data/ShinyTable.h"
+#include "pets/Pets.h"
 #include "pets/SlotNames.h"
 #include "pets/SlotsManager.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

@@ -25,15 +25,15 @@ GameObject& TheOneNamed(Scene& scene, std::string_view name) {
     ++count;
   });
   if (count == 0) throw MissingObjectError(std::string(name));
-  if (count > 1) throw std::logic_error(std::to_string(count) + " scene objects are named \"" + std::string(name) + "\"");
+  if (count > 1)
+    throw std::logic_error(std::to_string(count) + " scene objects are named \"" + std::string(name) + "\"");
   return *found;
 }
 
 // A call that needs only one object of the scene.
 Call OnObject(std::string text, std::string object, std::function<Action(GameObject&)> make) {
-  return Call{std::move(text), [object = std::move(object), make = std::move(make)](const BindContext& where) {
-                return make(where.Object(object));
-              }};
+  return Call{std::move(text), [object = std::move(object), make = std::move(make)](
+                                   const BindContext& where) { return make(where.Object(object)); }};
 }
 
 void WireRow(Scene& scene, const Row& row, std::set<const Button*>& bound) {
@@ -78,7 +78,8 @@ std::string ControlsCell(const Controls& controls) {
 GameObject& BindContext::Object(std::string_view name) const { return TheOneNamed(scene_, name); }
 
 Call Show(std::string object) {
-  return OnObject("shows " + Quoted(object), object, [](GameObject& o) -> Action { return [&o] { o.SetActive(true); }; });
+  return OnObject("shows " + Quoted(object), object,
+                  [](GameObject& o) -> Action { return [&o] { o.SetActive(true); }; });
 }
 
 Call Hide(std::string object) {

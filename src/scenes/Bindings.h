@@ -22,7 +22,8 @@ using Action = std::function<void()>;
 // Where a call finds its targets: the built scene and the control being wired.
 class BindContext {
  public:
-  BindContext(Scene& scene, GameObject& control, int index) : scene_(scene), control_(control), index_(index) {}
+  BindContext(Scene& scene, GameObject& control, int index)
+      : scene_(scene), control_(control), index_(index) {}
   GameObject& control() const { return control_; }
   // The control's number in its numbered family, else -1.
   int index() const { return index_; }

@@ -35,54 +35,62 @@ Call SelectedRateNoText() { return HATCHERY_METHOD(PetsAddCoins, noTEXT).On("Glo
 Section IncomeBar() {
   return {"IncomeArea",
           {
-              {{"TapButton"}, {HATCHERY_METHOD(CoinsBar, TapTap), Show("CoinsXup"), HATCHERY_METHOD(CoinsXup, OnTapTap)}},
+              {{"TapButton"},
+               {HATCHERY_METHOD(CoinsBar, TapTap), Show("CoinsXup"), HATCHERY_METHOD(CoinsXup, OnTapTap)}},
           }};
 }
 
 Section BottomBar() {
-  return {"BottomBar",
-          {
-              {{"PetsButt"}, {ShowPanel("PetsScrollView"), HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtTrue)}},
-              {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
-              {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
-              {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
-          }};
+  return {
+      "BottomBar",
+      {
+          {{"PetsButt"}, {ShowPanel("PetsScrollView"), HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtTrue)}},
+          {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
+          {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
+          {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+      }};
 }
 
 Section PetsPanel() {
-  return {"PetsScrollView",
-          {
-              {{"PetsClose"},
-               {HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtFalse), HATCHERY_METHOD(ButtTrash, resett),
-                Hide("PetsScrollView")}},
-              {Controls::Numbered("Slot", Pets::SlotsStorage),
-               {HATCHERY_METHOD(Pets, OnClick).WithIndex(), SlotColours(), OnlyWhileShown("PanelPetName", SelectedRate())}},
-              {{"AddSlotButt"}, {HATCHERY_METHOD(TAddEquipedPanel, setTrueAddEquipedPanelsetActive), Show("AddEquipedPanel")}},
-              {{"EquipButt"},
-               {HATCHERY_METHOD(ButtEquip, OnClick), HATCHERY_METHOD(SlotsManager, SelectedColor),
-                HATCHERY_METHOD(Pets, setPetsPlayingIMGS)}},
-              {{"UpgradeButt"},
-               {HATCHERY_METHOD(ButtUpgrade, OnClick), HATCHERY_METHOD(SlotsManager, SelectedColor), SelectedRate()}},
-              {{"MakeShinyButt"}, {HATCHERY_METHOD(Pets, ShinyPanelSetActive)}},
-              {{"TrashButt"}, {HATCHERY_METHOD(ButtTrash, OnClickk), SlotColours()}},
-              {{"DeleteButt1"},
-               {HATCHERY_METHOD(Pets, PetsDeleting), HATCHERY_METHOD(SlotsManager, SelectedColor), SelectedRateNoText(),
-                HATCHERY_METHOD(Pets, setPetsPlayingIMGS)}},
-              {{"BuyEquipedButt"}, {HATCHERY_METHOD(TAddEquipedPanel, OnClick)}},
-              {{"AddEquipedClose"},
-               {Hide("AddEquipedPanel"), HATCHERY_METHOD(TAddEquipedPanel, setFalseAddEquipedPanelsetActive)}},
-              {{"ShinyConfirm"},
-               {HATCHERY_METHOD(Pets, ShinyButt), HATCHERY_METHOD(SlotsManager, SelectedColor), SelectedRateNoText(),
-                HATCHERY_METHOD(Pets, setPetsPlayingIMGS), Hide("ShinyPanel")}},
-              {{"ShinyClose"}, {Hide("ShinyPanel")}},
-          }};
+  return {
+      "PetsScrollView",
+      {
+          {{"PetsClose"},
+           {HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtFalse), HATCHERY_METHOD(ButtTrash, resett),
+            Hide("PetsScrollView")}},
+          {Controls::Numbered("Slot", Pets::SlotsStorage),
+           {HATCHERY_METHOD(Pets, OnClick).WithIndex(), SlotColours(),
+            OnlyWhileShown("PanelPetName", SelectedRate())}},
+          {{"AddSlotButt"},
+           {HATCHERY_METHOD(TAddEquipedPanel, setTrueAddEquipedPanelsetActive), Show("AddEquipedPanel")}},
+          {{"EquipButt"},
+           {HATCHERY_METHOD(ButtEquip, OnClick), HATCHERY_METHOD(SlotsManager, SelectedColor),
+            HATCHERY_METHOD(Pets, setPetsPlayingIMGS)}},
+          {{"UpgradeButt"},
+           {HATCHERY_METHOD(ButtUpgrade, OnClick), HATCHERY_METHOD(SlotsManager, SelectedColor),
+            SelectedRate()}},
+          {{"MakeShinyButt"}, {HATCHERY_METHOD(Pets, ShinyPanelSetActive)}},
+          {{"TrashButt"}, {HATCHERY_METHOD(ButtTrash, OnClickk), SlotColours()}},
+          {{"DeleteButt1"},
+           {HATCHERY_METHOD(Pets, PetsDeleting), HATCHERY_METHOD(SlotsManager, SelectedColor),
+            SelectedRateNoText(), HATCHERY_METHOD(Pets, setPetsPlayingIMGS)}},
+          {{"BuyEquipedButt"}, {HATCHERY_METHOD(TAddEquipedPanel, OnClick)}},
+          {{"AddEquipedClose"},
+           {Hide("AddEquipedPanel"), HATCHERY_METHOD(TAddEquipedPanel, setFalseAddEquipedPanelsetActive)}},
+          {{"ShinyConfirm"},
+           {HATCHERY_METHOD(Pets, ShinyButt), HATCHERY_METHOD(SlotsManager, SelectedColor),
+            SelectedRateNoText(), HATCHERY_METHOD(Pets, setPetsPlayingIMGS), Hide("ShinyPanel")}},
+          {{"ShinyClose"}, {Hide("ShinyPanel")}},
+      }};
 }
 
 Section LevelPanel() {
   return {"RebirthsPanel",
           {
               {{"RebirthsClose"}, {Hide("RebirthsPanel")}},
-              {{"LevelUpButt"}, {HATCHERY_METHOD(TRebirthPrice, PayForRebirth), HATCHERY_METHOD(GameManager, callersetWorldImages)}},
+              {{"LevelUpButt"},
+               {HATCHERY_METHOD(TRebirthPrice, PayForRebirth),
+                HATCHERY_METHOD(GameManager, callersetWorldImages)}},
           }};
 }
 
@@ -90,7 +98,8 @@ Section EggsPanel() {
   return {"EggsBuyPanel",
           {
               {{"EggsClose"}, {Hide("EggsBuyPanel")}},
-              {{"LeftButton", "ReqLvLLeft"}, {HATCHERY_METHOD(sEggsBuyButt, LeftButt), HATCHERY_METHOD(Boosts, setBoostsImages)}},
+              {{"LeftButton", "ReqLvLLeft"},
+               {HATCHERY_METHOD(sEggsBuyButt, LeftButt), HATCHERY_METHOD(Boosts, setBoostsImages)}},
               {{"RightButton", "ReqLvLRight"},
                {HATCHERY_METHOD(sEggsBuyButt, RightButt), HATCHERY_METHOD(Boosts, setBoostsImages)}},
               {{"Toggle3EggOpen"}, {HATCHERY_METHOD(Boosts, OnClick3EggOpen)}},
@@ -111,7 +120,9 @@ Section EggsPanel() {
 
 }  // namespace
 
-BindingTable GameSceneBindings() { return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel()}; }
+BindingTable GameSceneBindings() {
+  return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel()};
+}
 
 Section GameSceneSection(std::string_view root) {
   for (Section& section : GameSceneBindings())

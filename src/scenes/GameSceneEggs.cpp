@@ -6,12 +6,12 @@
 #include "eggs/Boosts.h"
 #include "eggs/TxAvaiable3EggsToOpen.h"
 #include "eggs/sEggsBuyButt.h"
+#include "pets/PetsAddCoins.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClickThrough.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/WorldSpace.h"
-#include "pets/PetsAddCoins.h"
 #include "scenes/EggTitle.h"
 #include "scenes/FadeAway.h"
 #include "scenes/GameSceneParts.h"
@@ -33,9 +33,10 @@ const std::array<Choice, 6> kChoices = {{
     {"Toggle3EggOpen", "BG3Eggs", "BGfirst3EggOpen", "TxAvaliableOpen3Eggs", "Boost3Eggs", "3 Eggs"},
     {"ToggleFastOpen", "BGFastOpen", "BGfirstFastOpen", "TxAvaliableFastOpenEggs", "BoostFastOpen", "Fast"},
     {"ToggleAutoOpen", "BGAutoOpen", "BGfirstAutoOpen", "TxAvaliableAutoOpenEggs", "BoostAutoOpen", "Auto"},
-    {"ToggleLegendaryCard", "BGLegendaryCard", "BGfirstLegendaryCard", "TxAvaliableLegendaryCard", "LegendaryImage",
-     "Legendary"},
-    {"ToggleMythicCard", "BGMythicCard", "BGfirstMythicCard", "TxAvaliableMythicCard", "MythicImage", "Mythic"},
+    {"ToggleLegendaryCard", "BGLegendaryCard", "BGfirstLegendaryCard", "TxAvaliableLegendaryCard",
+     "LegendaryImage", "Legendary"},
+    {"ToggleMythicCard", "BGMythicCard", "BGfirstMythicCard", "TxAvaliableMythicCard", "MythicImage",
+     "Mythic"},
     {"ToggleVIPCard", "BGVIPCard", "BGfirstVIPCard", "TxAvaliableVIPCard", "VIPImage", "VIP"},
 }};
 const std::array<const char*, 3> kCardSprites = {"LegendaryCard", "MythicCard", "VIPCard"};
@@ -88,26 +89,29 @@ void BuildToggles(GameObject& card, sEggsBuyButt& shop) {
     tile.AddComponent<Toggle>();
     Picture(tile, std::string(c.toggle) + "Icon", 22, 8, 100, 100, i < 3 ? c.icon : kCardSprites[i - 3]);
     if (i >= 3) Picture(tile, c.icon, 44, 32, 56, 56, "Unknow");
-    Label(tile, std::string(c.toggle) + "Caption", 2, 108, 141, 40, c.caption, 28, Style::Ink, Text::Align::Center, true);
+    Label(tile, std::string(c.toggle) + "Caption", 2, 108, 141, 40, c.caption, 28, Style::Ink,
+          Text::Align::Center, true);
     // A button on the toggle: the click calls the boosts, which set the toggle themselves.
     tile.AddComponent<Button>();
   }
 }
 
 void BuildProgress(GameObject& card, sEggsBuyButt& shop) {
-  Label(card, "EGGsSliderCaption", 30, 1110, 500, 40, "Every 25 eggs: a card", 28, Color::FromBytes(200, 200, 230),
-        Text::Align::Left, true);
+  Label(card, "EGGsSliderCaption", 30, 1110, 500, 40, "Every 25 eggs: a card", 28,
+        Color::FromBytes(200, 200, 230), Text::Align::Left, true);
   GameObject& bar = Node(card, "EGGsSlider", 30, 1150, 560, 64);
   auto& slider = bar.AddComponent<Slider>();
   slider.interactable = false;
   slider.maxValue = 25;
-  GameObject& label = Label(bar, "TxEGGsSlider", 0, 0, 560, 64, "0/25", 34, Color::White(), Text::Align::Center, true);
+  GameObject& label =
+      Label(bar, "TxEGGsSlider", 0, 0, 560, 64, "0/25", 34, Color::White(), Text::Align::Center, true);
   shop.EGGsSlider = &slider;
   shop.TxEGGsSlider = &TextOf(label);
   Label(card, "NextPetsCaption", 610, 1110, 320, 40, "Next rewards", 28, Color::FromBytes(200, 200, 230),
         Text::Align::Left, true);
   for (int i = 0; i < 3; ++i) {
-    Panel(card, "NextPetBG" + std::to_string(i), 610 + i * 108.0f, 1150, 96, 96, Color::FromBytes(255, 255, 255, 50));
+    Panel(card, "NextPetBG" + std::to_string(i), 610 + i * 108.0f, 1150, 96, 96,
+          Color::FromBytes(255, 255, 255, 50));
     Picture(card, "NextPet" + std::to_string(i), 618 + i * 108.0f, 1158, 80, 80, "Unknow");
   }
 }
@@ -115,13 +119,15 @@ void BuildProgress(GameObject& card, sEggsBuyButt& shop) {
 void BuildSleep(GameObject& card, GameObject& overlay, sEggsBuyButt& shop) {
   GameObject& group = Node(card, "SleepyEggsGroup", 140, 600, 680, 90);
   Picture(group, "SleepyIcon", 0, 5, 80, 80, "Sleep");
-  GameObject& time = Label(group, "TxSleepyEggsTime", 90, 0, 300, 90, "", 50, Color::White(), Text::Align::Left, true);
-  GameObject& wake = Notice(overlay, "WakeUpPanel", "Wake the egg up?", "The Zoo Egg sleeps. Wake it up now for 3 gems.",
-                            Color::FromBytes(40, 70, 110, 252));
+  GameObject& time =
+      Label(group, "TxSleepyEggsTime", 90, 0, 300, 90, "", 50, Color::White(), Text::Align::Left, true);
+  GameObject& wake =
+      Notice(overlay, "WakeUpPanel", "Wake the egg up?", "The Zoo Egg sleeps. Wake it up now for 3 gems.",
+             Color::FromBytes(40, 70, 110, 252));
   TextButton(group, "WakeUpButt", 400, 5, 280, 80, "Wake up", Style::Blue, "", 34);
   TextButton(wake, "WakeUpConfirm", 200, 360, 400, 120, "3 gems", Style::Green);
-  GameObject& gems = Notice(overlay, "NeedMoreGemsPanel", "Not enough gems", "Waking the egg up needs 3 gems.",
-                            Color::FromBytes(110, 40, 60, 252));
+  GameObject& gems = Notice(overlay, "NeedMoreGemsPanel", "Not enough gems",
+                            "Waking the egg up needs 3 gems.", Color::FromBytes(110, 40, 60, 252));
   shop.SleepyEggsGroup = &group;
   shop.TxSleepyEggsTime = &TextOf(time);
   shop.WakeUpPanel = &wake;
@@ -139,7 +145,8 @@ void BuildEggsPanel(GameSceneParts& parts) {
   auto& boosts = root.AddComponent<Boosts>();
   root.AddComponent<TxAvaiable3EggsToOpen>();
   GameObject& card = Panel(root, "EggsCard", 60, 160, 960, 1420, Style::Card);
-  Label(card, "EggsTitle", 30, 16, 560, 84, "", 52, Color::White(), Text::Align::Left, true).AddComponent<EggTitle>();
+  Label(card, "EggsTitle", 30, 16, 560, 84, "", 52, Color::White(), Text::Align::Left, true)
+      .AddComponent<EggTitle>();
   Label(card, "TextCurrentEgg", 590, 30, 80, 60, "", 30, Color::FromBytes(160, 160, 190), Text::Align::Right);
   CloseButton(card, "EggsClose");
 
@@ -152,7 +159,8 @@ void BuildEggsPanel(GameSceneParts& parts) {
 
   GameObject& price = Node(card, "ObjTxEggPrice", 230, 600, 500, 90);
   Picture(price, "EggPriceCoin", 0, 5, 80, 80, "Coin");
-  GameObject& priceLabel = Label(price, "TxEggPrice", 90, 0, 410, 90, "", 56, Style::Gold, Text::Align::Left, true);
+  GameObject& priceLabel =
+      Label(price, "TxEggPrice", 90, 0, 410, 90, "", 56, Style::Gold, Text::Align::Left, true);
   shop.ObjTxEggPrice = &price;
   shop.TxEggPrice = &TextOf(priceLabel);
   boosts.TxEggPrice = &TextOf(priceLabel);
@@ -163,8 +171,8 @@ void BuildEggsPanel(GameSceneParts& parts) {
     Panel(card, "PetStatInner" + std::to_string(r), x + 6, 706, 128, 128, Color::FromBytes(30, 30, 50, 230));
     GameObject& pet = Picture(card, "PetStat" + std::to_string(r), x + 10, 710, 120, 120, "Unknow");
     if (r == 5) shop.PetStats5 = &ImageOf(pet);
-    Label(card, "PetStatRarity" + std::to_string(r), x, 836, 140, 40, kRarities[r], 26, Style::Ink, Text::Align::Center,
-          true);
+    Label(card, "PetStatRarity" + std::to_string(r), x, 836, 140, 40, kRarities[r], 26, Style::Ink,
+          Text::Align::Center, true);
   }
   BuildToggles(card, shop);
   BuildProgress(card, shop);
@@ -178,8 +186,10 @@ void BuildEggsPanel(GameSceneParts& parts) {
   BuildSleep(card, overlay, shop);
   GameObject& level = Panel(overlay, "PanelReqLvL", 20, 110, 920, 580, Color::FromBytes(10, 10, 20, 235));
   Picture(level, "ReqLvLLock", 380, 90, 160, 160, "Lock");
-  Label(level, "ReqLvLCaption", 40, 280, 840, 80, "Reach level", 48, Color::White(), Text::Align::Center, true);
-  GameObject& need = Label(level, "TextReqLVL", 40, 360, 840, 140, "", 110, Style::Gold, Text::Align::Center, true);
+  Label(level, "ReqLvLCaption", 40, 280, 840, 80, "Reach level", 48, Color::White(), Text::Align::Center,
+        true);
+  GameObject& need =
+      Label(level, "TextReqLVL", 40, 360, 840, 140, "", 110, Style::Gold, Text::Align::Center, true);
   GameObject& levelLeft = TextButton(level, "ReqLvLLeft", 0, 110, 110, 140, "", Style::CardLight);
   Picture(levelLeft, "ReqLvLLeftIcon", 15, 30, 80, 80, "Left");
   GameObject& levelRight = TextButton(level, "ReqLvLRight", 810, 110, 110, 140, "", Style::CardLight);
@@ -187,8 +197,10 @@ void BuildEggsPanel(GameSceneParts& parts) {
   shop.PanelReqLvL = &level;
   shop.TextReqLVL = &TextOf(need);
   // The lock covers the buy button too: no purchase tests the level.
-  GameObject& lockBuy = Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20, 235));
-  Label(lockBuy, "ReqLvLBuyText", 0, 0, 500, 140, "Locked", 50, Color::FromBytes(200, 200, 230), Text::Align::Center, true);
+  GameObject& lockBuy =
+      Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20, 235));
+  Label(lockBuy, "ReqLvLBuyText", 0, 0, 500, 140, "Locked", 50, Color::FromBytes(200, 200, 230),
+        Text::Align::Center, true);
   level.SetActive(false);
 
   GameObject& up1 = ExpPopup(overlay, "EXPup", "TxEXPup", 330, 120);
@@ -200,8 +212,9 @@ void BuildEggsPanel(GameSceneParts& parts) {
   shop.TxEXPup = &TextOf(Child(up1, "TxEXPup"));
   shop.TxEXPup2 = &TextOf(Child(up2, "TxEXPup2"));
   shop.TxEXPup3 = &TextOf(Child(up3, "TxEXPup3"));
-  shop.PanelNoEngouchCoins = &Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
-                                     "Earn more coins on the income bar, then buy this egg.", Color::FromBytes(110, 40, 60, 252));
+  shop.PanelNoEngouchCoins =
+      &Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
+              "Earn more coins on the income bar, then buy this egg.", Color::FromBytes(110, 40, 60, 252));
   shop.PanelDeleteSomePets3 = &Notice(overlay, "PanelDeleteSomePets3", "Your pets are full",
                                       "Delete some pets in the pets panel to make room for new ones.",
                                       Color::FromBytes(110, 40, 60, 252));

@@ -34,34 +34,41 @@ void BuildLevelPanel(GameSceneParts& parts) {
 
   Panel(card, "CrLvLBG", 110, 130, 260, 260, Style::Orange);
   Label(card, "CrLvLCaption", 110, 140, 260, 50, "Now", 34, Color::White(), Text::Align::Center, true);
-  GameObject& current = Label(card, "CrLvL", 110, 190, 260, 180, "", 110, Color::White(), Text::Align::Center, true);
+  GameObject& current =
+      Label(card, "CrLvL", 110, 190, 260, 180, "", 110, Color::White(), Text::Align::Center, true);
   Picture(card, "LevelArrow", 410, 200, 140, 120, "Right");
   Panel(card, "nxtLvLBG", 590, 130, 260, 260, Style::Green);
   Label(card, "nxtLvLCaption", 590, 140, 260, 50, "Next", 34, Color::White(), Text::Align::Center, true);
-  GameObject& next = Label(card, "nxtLvL", 590, 190, 260, 180, "", 110, Color::White(), Text::Align::Center, true);
+  GameObject& next =
+      Label(card, "nxtLvL", 590, 190, 260, 180, "", 110, Color::White(), Text::Align::Center, true);
 
-  Label(card, "LvLCoinsCaption", 60, 420, 600, 50, "Coins", 34, Color::FromBytes(200, 200, 230), Text::Align::Left, true);
+  Label(card, "LvLCoinsCaption", 60, 420, 600, 50, "Coins", 34, Color::FromBytes(200, 200, 230),
+        Text::Align::Left, true);
   Picture(card, "LvLCoinsIcon", 40, 478, 76, 76, "Coin");
   Slider& coinBar = Bar(card, "LvLCoinsSlider", 130, 482, 690, 68);
   coinBar.gameObject().AddComponent<SliderMirror>().source = parts.hudPriceSlider;
   GameObject& coinsMet = Mark(card, "TrueCoinsTrue", 840, 478, "Check");
   GameObject& coinsUnmet = Mark(card, "TrueCoinsFalse", 840, 478, "Cross");
 
-  Label(card, "LvLExpCaption", 60, 580, 600, 50, "EXP", 34, Color::FromBytes(200, 200, 230), Text::Align::Left, true);
+  Label(card, "LvLExpCaption", 60, 580, 600, 50, "EXP", 34, Color::FromBytes(200, 200, 230),
+        Text::Align::Left, true);
   Picture(card, "LvLExpIcon", 40, 638, 76, 76, "Exp");
   Slider& expBar = Bar(card, "ReqEXPSlider", 130, 642, 690, 68);
-  GameObject& expText = Label(expBar.gameObject(), "txEXP", 0, 0, 690, 68, "", 34, Color::White(), Text::Align::Center, true);
+  GameObject& expText =
+      Label(expBar.gameObject(), "txEXP", 0, 0, 690, 68, "", 34, Color::White(), Text::Align::Center, true);
   GameObject& expMet = Mark(card, "TrueEXPTrue", 840, 638, "Check");
   GameObject& expUnmet = Mark(card, "TrueEXPFalse", 840, 638, "Cross");
 
   Label(card, "RebirthsMsg", 60, 750, 840, 150, "", 40).AddComponent<RebirthsMsg>();
   Label(card, "RebirthsMsg2", 60, 910, 840, 80, "", 46, Style::Gold, Text::Align::Center, true)
       .AddComponent<RebirthsMsg2>();
-  GameObject& price = Label(card, "TxLevelUpPrice", 60, 1010, 840, 80, "", 46, Color::White(), Text::Align::Center, true);
+  GameObject& price =
+      Label(card, "TxLevelUpPrice", 60, 1010, 840, 80, "", 46, Color::White(), Text::Align::Center, true);
   auto& level = price.AddComponent<TRebirthPrice>();
-  GameObject& levelUp = TextButton(card, "LevelUpButt", 230, 1120, 500, 150, "LEVEL UP!", Style::Green, "", 56);
-  Label(card, "LevelUpHint", 60, 1290, 840, 100, "The level-up starts you over: no coins and no pets equipped.", 30,
-        Color::FromBytes(200, 200, 230));
+  GameObject& levelUp =
+      TextButton(card, "LevelUpButt", 230, 1120, 500, 150, "LEVEL UP!", Style::Green, "", 56);
+  Label(card, "LevelUpHint", 60, 1290, 840, 100,
+        "The level-up starts you over: no coins and no pets equipped.", 30, Color::FromBytes(200, 200, 230));
 
   level.LvL = parts.hudLevel;
   level.CrLvL = &TextOf(current);

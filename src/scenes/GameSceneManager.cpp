@@ -15,8 +15,9 @@ namespace hatchery::scenes {
 namespace {
 
 void SetWorldSprites(GameManager& gm) {
-  std::array<Sprite*, 10> backgrounds = {&gm.WorldBG0, &gm.WorldBG1, &gm.WorldBG2, &gm.WorldBG3, &gm.WorldBG4,
-                                         &gm.WorldBG5, &gm.WorldBG6, &gm.WorldBG7, &gm.WorldBG8, &gm.WorldBG9};
+  std::array<Sprite*, 10> backgrounds = {&gm.WorldBG0, &gm.WorldBG1, &gm.WorldBG2, &gm.WorldBG3,
+                                         &gm.WorldBG4, &gm.WorldBG5, &gm.WorldBG6, &gm.WorldBG7,
+                                         &gm.WorldBG8, &gm.WorldBG9};
   std::array<Sprite*, 10> fronts = {&gm.WorldFront0, &gm.WorldFront1, &gm.WorldFront2, &gm.WorldFront3,
                                     &gm.WorldFront4, &gm.WorldFront5, &gm.WorldFront6, &gm.WorldFront7,
                                     &gm.WorldFront8, &gm.WorldFront9};
@@ -48,10 +49,12 @@ void BuildManager(GameSceneParts& parts) {
 
   // The scratch button switches the pointer mode; its badge counts the scratches.
   GameObject& row = *parts.bottomRow2;
-  GameObject& scratch = TextButton(row, "ScratchButt", 20, 0, 333, 120, "Scratch!", Style::Magenta, "TxScratchButt", 34);
+  GameObject& scratch =
+      TextButton(row, "ScratchButt", 20, 0, 333, 120, "Scratch!", Style::Magenta, "TxScratchButt", 34);
   GameObject& badge = Panel(scratch, "ScratchesRedCircle", 270, -14, 64, 64, Style::Red);
   badge.AddComponent<ClickThrough>();
-  GameObject& count = Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);
+  GameObject& count =
+      Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);
   gm.ScratchesRedCircle = &badge;
   gm.TxScratchesRedCircle = &TextOf(count);
 
@@ -63,8 +66,8 @@ void BuildManager(GameSceneParts& parts) {
   gm.tutorail = &tutorial;
 
   // The cover, on top of everything until the world pictures are set.
-  GameObject& cover = Panel(scene.CreateObject("Cover"), "StartingPanel", 0, 0, 1080, 1920,
-                            Color::FromBytes(24, 20, 44), "");
+  GameObject& cover =
+      Panel(scene.CreateObject("Cover"), "StartingPanel", 0, 0, 1080, 1920, Color::FromBytes(24, 20, 44), "");
   Picture(cover, "CoverEgg", 390, 620, 300, 380, "PlantsEgg");
   Label(cover, "CoverTitle", 0, 1040, 1080, 140, "Hatchery", 100, Style::Gold, Text::Align::Center, true);
   Label(cover, "CoverText", 0, 1190, 1080, 80, "Loading...", 44);

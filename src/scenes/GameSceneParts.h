@@ -41,14 +41,14 @@ GameObject& OverlayPanel(GameSceneParts& parts, std::string name);
 // The builders, in the order the scene runs them. Each names what it needs from the ones before.
 void BuildWorld(GameSceneParts& parts);
 void BuildHud(GameSceneParts& parts);
-void BuildIncomeBar(GameSceneParts& parts);         // needs the world and the coins label
-void BuildWanderingPets(GameSceneParts& parts);     // needs the world
+void BuildIncomeBar(GameSceneParts& parts);      // needs the world and the coins label
+void BuildWanderingPets(GameSceneParts& parts);  // needs the world
 void BuildPlayingPetsBar(GameSceneParts& parts);
-void FollowPlayingPlaces(GameSceneParts& parts);    // needs the wandering pets and the playing places
+void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets and the playing places
 void BuildPetsPanel(GameSceneParts& parts);
-void BuildLevelPanel(GameSceneParts& parts);        // needs the head-up price bar and level label
+void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and level label
 void BuildEggsPanel(GameSceneParts& parts);
-void BuildBottomBar(GameSceneParts& parts);         // needs the pets panel
-void BuildManager(GameSceneParts& parts);           // needs the world, the bottom bar's second row
+void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
+void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
 
 }  // namespace hatchery::scenes

@@ -1,12 +1,12 @@
 // The pets panel: the selected pet, its buttons, the 100-slot grid and the shiny and equip-slot panels.
 #include <string>
 
+#include "data/PetSpecies.h"
 #include "pets/ButtEquip.h"
 #include "pets/ButtSetImagess.h"
 #include "pets/ButtTrash.h"
 #include "pets/ButtUpgrade.h"
 #include "pets/Levels.h"
-#include "data/PetSpecies.h"
 #include "pets/Pets.h"
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
@@ -50,7 +50,8 @@ GameObject& BuildShinyPanel(GameObject& card, Pets& pets) {
 
 GameObject& BuildEquipSlotPanel(GameObject& card) {
   GameObject& panel = Panel(card, "AddEquipedPanel", 80, 420, 800, 560, Color::FromBytes(30, 60, 70, 250));
-  Label(panel, "AddEquipedTitle", 30, 30, 640, 80, "More equip slots", 50, Style::Gold, Text::Align::Left, true);
+  Label(panel, "AddEquipedTitle", 30, 30, 640, 80, "More equip slots", 50, Style::Gold, Text::Align::Left,
+        true);
   Label(panel, "TxFrom0/1to0/2", 40, 130, 720, 90, "", 44, Color::White(), Text::Align::Center, true);
   Picture(panel, "BuyEquipedCoin", 220, 240, 80, 80, "Coin");
   Label(panel, "BuyEquipedpriceText", 310, 240, 300, 80, "", 48, Style::Gold, Text::Align::Left, true);
@@ -70,7 +71,8 @@ void BuildPetsPanel(GameSceneParts& parts) {
   auto& pets = root.AddComponent<Pets>();
   pets.Unknow = Sprite{"Unknow"};
   for (int s = 0; s < PetSpecies::kCount; ++s)
-    pets.SpeciesPictures[static_cast<std::size_t>(s)] = Sprite{std::string(PetSpecies::Names[static_cast<std::size_t>(s)])};
+    pets.SpeciesPictures[static_cast<std::size_t>(s)] =
+        Sprite{std::string(PetSpecies::Names[static_cast<std::size_t>(s)])};
   auto& colours = root.AddComponent<SlotsManager>();
   root.AddComponent<TAddEquipedPanel>();
 
@@ -85,22 +87,26 @@ void BuildPetsPanel(GameSceneParts& parts) {
   Label(namePanel, "TxPetName", 0, 0, 610, 80, "", 52, Color::White(), Text::Align::Left, true);
   Picture(namePanel, "GlobalTextCoin", 0, 92, 56, 56, "Coin");
   // Outside the name panel: its component takes its label when the panel opens at scene start.
-  GameObject& rate = Label(card, "GlobalText", 382, 194, 320, 72, "", 42, Style::Gold, Text::Align::Left, true);
+  GameObject& rate =
+      Label(card, "GlobalText", 382, 194, 320, 72, "", 42, Style::Gold, Text::Align::Left, true);
   auto& selectedRate = rate.AddComponent<PetsAddCoins>();
   selectedRate.ID = -1;
   selectedRate.MaskUnknow = Sprite{"Unknow"};
-  GameObject& levels = Label(namePanel, "TextLvLs", 390, 84, 220, 72, "", 40, Color::White(), Text::Align::Right, true);
+  GameObject& levels =
+      Label(namePanel, "TextLvLs", 390, 84, 220, 72, "", 40, Color::White(), Text::Align::Right, true);
   levels.AddComponent<Levels>();
-  Label(card, "TxEquipedCaption", 320, 290, 180, 50, "Equipped", 32, Color::FromBytes(200, 200, 230), Text::Align::Left);
+  Label(card, "TxEquipedCaption", 320, 290, 180, 50, "Equipped", 32, Color::FromBytes(200, 200, 230),
+        Text::Align::Left);
   Label(card, "TxEquipedPets", 500, 290, 110, 50, "", 36, Color::White(), Text::Align::Left, true)
       .AddComponent<TEquipedPets>();
-  Label(card, "TxAllPetsCaption", 620, 290, 110, 50, "Pets", 32, Color::FromBytes(200, 200, 230), Text::Align::Left);
+  Label(card, "TxAllPetsCaption", 620, 290, 110, 50, "Pets", 32, Color::FromBytes(200, 200, 230),
+        Text::Align::Left);
   Label(card, "TxAllPets", 720, 290, 200, 50, "", 36, Color::White(), Text::Align::Left, true);
   TextButton(card, "AddSlotButt", 320, 345, 290, 56, "+ equip slot", Style::Blue, "", 30);
 
   // The buttons on the selected pet.
-  GameObject& equip = TextButton(card, "EquipButt", 30, 420, 200, 116, "Equip", SlotsManager::EquipColor,
-                                 "TextEquip", 40);
+  GameObject& equip =
+      TextButton(card, "EquipButt", 30, 420, 200, 116, "Equip", SlotsManager::EquipColor, "TextEquip", 40);
   TextOf(Child(equip, "TextEquip")).color = Style::Ink;
   auto& equipper = equip.AddComponent<ButtEquip>();
   GameObject& upgradeBg = Panel(card, "BGUpgradeButt", 240, 420, 240, 116, Style::Orange);

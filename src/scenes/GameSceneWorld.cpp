@@ -58,8 +58,9 @@ void BuildWanderingPets(GameSceneParts& parts) {
   }
   GameObject& pets = WorldObject(*parts.world, "WanderingPets", 0, 0, 0, 0);
   for (int k = 0; k < kPlayingPlaces; ++k) {
-    GameObject& pet = WorldObject(pets, "WanderingPet" + std::to_string(k), spotList[k % 8]->transform.localPosition.x,
-                                  spotList[k % 8]->transform.localPosition.y + 0.05f * (k / 8), 1.5f, 1.5f);
+    GameObject& pet =
+        WorldObject(pets, "WanderingPet" + std::to_string(k), spotList[k % 8]->transform.localPosition.x,
+                    spotList[k % 8]->transform.localPosition.y + 0.05f * (k / 8), 1.5f, 1.5f);
     auto& renderer = pet.AddComponent<SpriteRenderer>();
     renderer.sortingOrder = k;
     auto& walk = pet.AddComponent<PetsMovment>();
@@ -77,13 +78,15 @@ void BuildHud(GameSceneParts& parts) {
   coins.AddComponent<TextCoins>();
   parts.coinsLabel = &TextOf(coins);
   Picture(hud, "GemsIcon", 340, 38, 64, 64, "Gem");
-  Label(hud, "TextReCoins", 408, 30, 150, 80, "", 46, Color::FromBytes(140, 220, 255), Text::Align::Left, true)
+  Label(hud, "TextReCoins", 408, 30, 150, 80, "", 46, Color::FromBytes(140, 220, 255), Text::Align::Left,
+        true)
       .AddComponent<TextReCoins>();
   Label(hud, "TxRebirthsX", 566, 30, 40, 80, "x", 40, Color::White(), Text::Align::Right, true);
   Label(hud, "TextRebirths", 606, 30, 150, 80, "", 46, Color::White(), Text::Align::Left, true)
       .AddComponent<TextRebirths>();
   Picture(hud, "TrophysIcon", 760, 38, 64, 64, "Trophy");
-  GameObject& trophies = Label(hud, "TextTrophys", 826, 30, 80, 80, "", 40, Color::White(), Text::Align::Left, true);
+  GameObject& trophies =
+      Label(hud, "TextTrophys", 826, 30, 80, 80, "", 40, Color::White(), Text::Align::Left, true);
   trophies.AddComponent<TextTrophys>().text = &TextOf(trophies);
   GameObject& badge = Panel(hud, "LevelBadge", 920, 14, 146, 112, Style::Orange);
   Label(badge, "TxLvLCaption", 0, 4, 146, 34, "LEVEL", 26, Color::White(), Text::Align::Center, true);
@@ -108,7 +111,8 @@ void BuildIncomeBar(GameSceneParts& parts) {
   priceBar.maxValue = VarCntrl::NextLvLprice;
   priceBar.SetValue(VarCntrl::Coins);
   parts.hudPriceSlider = &priceBar;
-  GameObject& need = Label(slider, "TxReqCoinsToLvLup", 0, 0, 1020, 50, "", 32, Color::White(), Text::Align::Center, true);
+  GameObject& need =
+      Label(slider, "TxReqCoinsToLvLup", 0, 0, 1020, 50, "", 32, Color::White(), Text::Align::Center, true);
   coinsBar.ReqUpPriceSlider = &priceBar;
   coinsBar.TxReqCoinsToLvLup = &TextOf(need);
   coinsBar.oTextCoins = parts.coinsLabel;
@@ -148,8 +152,8 @@ void BuildPlayingPetsBar(GameSceneParts& parts) {
 void FollowPlayingPlaces(GameSceneParts& parts) {
   constexpr auto kPlaces = static_cast<std::size_t>(kPlayingPlaces);
   if (parts.wanderingPets.size() != kPlaces || parts.playingPlaces.size() != kPlaces)
-    throw MissingObjectError("WanderingPet/PetPlaying (" + std::to_string(parts.wanderingPets.size()) + " pets, " +
-                             std::to_string(parts.playingPlaces.size()) + " places)");
+    throw MissingObjectError("WanderingPet/PetPlaying (" + std::to_string(parts.wanderingPets.size()) +
+                             " pets, " + std::to_string(parts.playingPlaces.size()) + " places)");
   for (std::size_t k = 0; k < kPlaces; ++k) {
     WanderingPet& follow = *parts.wanderingPets[k];
     follow.place = parts.playingPlaces[k];

@@ -44,8 +44,8 @@ GameObject& Label(GameObject& parent, std::string name, float x, float y, float 
   return o;
 }
 
-GameObject& TextButton(GameObject& parent, std::string name, float x, float y, float w, float h, std::string text,
-                       Color color, std::string labelName, float textSize) {
+GameObject& TextButton(GameObject& parent, std::string name, float x, float y, float w, float h,
+                       std::string text, Color color, std::string labelName, float textSize) {
   const std::string label = labelName.empty() ? name + "Label" : std::move(labelName);
   GameObject& o = Panel(parent, std::move(name), x, y, w, h, color);
   o.AddComponent<Button>();

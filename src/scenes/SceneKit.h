@@ -34,8 +34,8 @@ GameObject& Label(GameObject& parent, std::string name, float x, float y, float 
                   bool bold = false);
 // Controls are built without handlers: what a click calls is the scene's bindings table.
 // A rounded button with a label child named labelName (or "<name>Label").
-GameObject& TextButton(GameObject& parent, std::string name, float x, float y, float w, float h, std::string text,
-                       Color color, std::string labelName = "", float textSize = 40);
+GameObject& TextButton(GameObject& parent, std::string name, float x, float y, float w, float h,
+                       std::string text, Color color, std::string labelName = "", float textSize = 40);
 // A round icon button: a picture with a caption under it.
 GameObject& IconButton(GameObject& parent, std::string name, float x, float y, float w, float h,
                        const std::string& sprite, std::string caption);

@@ -1,9 +1,9 @@
 // Runs the real program in a virtual X server with SDL's software renderer, so the pixels are the
 // same on every machine, against real local services.
 #include <SDL2/SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +31,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = std::filesystem::temp_directory_path() /
-             ("hatchery-app-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("hatchery-app-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
     services.start();
   }
@@ -44,8 +45,13 @@ class ProgramTest : public ::testing::Test {
   // xvfb-run -a hatchery ARGS, with the drivers fixed and the settings in a private folder.
   ProgramRun Hatchery(std::vector<std::string> args) {
     const auto out = folder / "output.txt";
-    std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", HATCHERY_APP_BINARY,
-                                        "--services-url", "http://127.0.0.1:" + std::to_string(services.port())};
+    std::vector<std::string> command = {"xvfb-run",
+                                        "-a",
+                                        "-s",
+                                        "-screen 0 1024x1024x24",
+                                        HATCHERY_APP_BINARY,
+                                        "--services-url",
+                                        "http://127.0.0.1:" + std::to_string(services.port())};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
                                     "XDG_CONFIG_HOME=" + (folder / "config").string(),
@@ -139,8 +145,10 @@ TEST_F(ProgramTest, ScriptBuysAndHatchesAnEggAndThePetShowsInTheGrid) {
                            "wait 0.2\n"
                            "expect-text TxEquipedPets 1/2\n"
                            "expect-sprite PetPlaying0 !Unknow\n"
-                           "screenshot " + shot.string() + "\n"
-                           "quit\n";
+                           "screenshot " +
+                               shot.string() +
+                               "\n"
+                               "quit\n";
   const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
@@ -154,7 +162,8 @@ TEST_F(ProgramTest, ScriptRefusesAClickOnACoveredControl) {
   std::ofstream(script) << "wait 2\nclick EggsButt\nwait 0.3\nclick TapButton\nquit\n";
   const ProgramRun run = Hatchery({"--script", script.string()});
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("script: FAIL click TapButton: the pointer would reach"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("script: FAIL click TapButton: the pointer would reach"), std::string::npos)
+      << run.output;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(ClockTest, ReplyThatLacksPartsStopsAtTheFirstMissingOne) {
     const char* reply;
     int h, m, s, Y, M, D, full;
   };
-  const int o = 99;                  // every field before the reply
+  const int o = 99;  // every field before the reply
   const int oldFull = 12345;
   const Case cases[] = {
       {"", o, o, o, o, o, o, oldFull},
@@ -124,7 +124,7 @@ TEST_F(ClockTest, PeriodEndsAndCountdownLoad) {
     bool flag;
   };
   const Case cases[] = {
-      {0, 7, 21600, 21600, true},  {21599, 7, 21600, 1, false},    {21600, 7, 7, -21593, true},
+      {0, 7, 21600, 21600, true},      {21599, 7, 21600, 1, false}, {21600, 7, 7, -21593, true},
       {21601, 7, 43200, 21599, false}, {43199, 0, 43200, 1, false}, {43200, 0, 0, 43200, true},
       {50000, 0, 64800, 14800, false}, {64800, 1, 1, -64799, true}, {64801, 1, 0, 21599, false},
       {70000, 21600, 0, 16400, false}, {86399, 0, 0, 1, false},
@@ -231,7 +231,8 @@ TEST_F(ClockTest, StartCheckSetsTheResetFlagOnlyForAStartedCardWhosePeriodHasPas
       {3, 21600, 2021, 2, 6, 100, true},     // each part compared on its own
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.savedD << "-" << c.savedM << "-" << c.savedY << " end " << c.savedEnd);
+    SCOPED_TRACE(testing::Message() << c.savedD << "-" << c.savedM << "-" << c.savedY << " end "
+                                    << c.savedEnd);
     EngineTest::TearDown();
     EngineTest::SetUp();
     VarCntrl::Scratches0to16 = c.cells;

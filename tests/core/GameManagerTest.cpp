@@ -66,7 +66,6 @@ class GameManagerTest : public test::EngineTest {
     });
   }
 
-
   GameManager* gm = nullptr;
 };
 
@@ -189,8 +188,8 @@ TEST_F(GameManagerTest, ScratchBadgeShowsTheScratchesAndRefreshesEverySecond) {
 }
 
 TEST_F(GameManagerTest, WorldPicturesFollowTheMultiplier) {
-  const std::pair<int, int> worlds[] = {{1, 0},  {2, 1},  {4, 2},   {8, 3},   {16, 4},   {32, 5},  {64, 6},
-                                        {128, 7}, {256, 8}, {512, 9}, {1024, 9}, {3, 9}, {0, 9}, {-1, 9}};
+  const std::pair<int, int> worlds[] = {{1, 0},   {2, 1},   {4, 2},   {8, 3},    {16, 4}, {32, 5}, {64, 6},
+                                        {128, 7}, {256, 8}, {512, 9}, {1024, 9}, {3, 9},  {0, 9},  {-1, 9}};
   for (auto [rebirths, k] : worlds) EXPECT_EQ(GameManager::WorldIndex(rebirths), k) << rebirths;
 
   VarCntrl::Rebirths = 8;

@@ -45,7 +45,11 @@ class LevelUpTest : public test::EngineTest {
 
   static bool Shown(GameObject* o) { return o->activeSelf(); }
   std::string Place(int k) const {
-    return Engine::Get().activeScene()->Find("PetPlaying" + std::to_string(k))->GetComponent<Image>()->sprite.name;
+    return Engine::Get()
+        .activeScene()
+        ->Find("PetPlaying" + std::to_string(k))
+        ->GetComponent<Image>()
+        ->sprite.name;
   }
 
   TRebirthPrice* price = nullptr;
@@ -147,8 +151,10 @@ TEST_F(LevelUpTest, PricesRiseTwentyfoldUntilLevelTenThenCoinsAreUnlimited) {
     VarCntrl::Coins = VarCntrl::NextLvLprice;
     price->PayForRebirth();
     ASSERT_EQ(VarCntrl::LvL, level);
-    if (level <= 9) p *= 20;
-    else p = 0;
+    if (level <= 9)
+      p *= 20;
+    else
+      p = 0;
     EXPECT_EQ(VarCntrl::NextLvLprice, p) << level;
     EXPECT_FLOAT_EQ(VarCntrl::NextLvLprice, expected[level - 2]) << level;
   }

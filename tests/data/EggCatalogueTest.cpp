@@ -14,9 +14,9 @@ TEST(EggCatalogue, EggsPricesAndLevels) {
     const char* name;
     float price;
   };
-  const Row rows[] = {{"PlantsEgg", 6000.0f},      {"FruitsEgg", 180000.0f}, {"VegetablesEgg", 5e6f},
-                      {"SummerEgg", 1.2e8f},       {"SushiEgg", 3.12e9f},    {"BreakFastEgg", 6.86e10f},
-                      {"IceCreamEgg", 1.37e12f},   {"MouthEgg", 2.6e13f},    {"SpaceEgg", 4.68e14f},
+  const Row rows[] = {{"PlantsEgg", 6000.0f},    {"FruitsEgg", 180000.0f}, {"VegetablesEgg", 5e6f},
+                      {"SummerEgg", 1.2e8f},     {"SushiEgg", 3.12e9f},    {"BreakFastEgg", 6.86e10f},
+                      {"IceCreamEgg", 1.37e12f}, {"MouthEgg", 2.6e13f},    {"SpaceEgg", 4.68e14f},
                       {"ZooEgg", 8e15f}};
   for (int e = 0; e < kEggs; ++e) {
     SCOPED_TRACE(e);

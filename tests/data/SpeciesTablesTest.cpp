@@ -12,14 +12,16 @@ TEST(PetSpeciesTest, NamesSplitIntoSpeciesAndTier) {
     const char* name;
     int species, tier;
   };
-  const Case cases[] = {{"BubbleGrass", 0, 1}, {"Tree2", 1, 2}, {"Panda3", 59, 3}, {"Milk", 33, 1}, {"MilkCup2", 31, 2}};
+  const Case cases[] = {
+      {"BubbleGrass", 0, 1}, {"Tree2", 1, 2}, {"Panda3", 59, 3}, {"Milk", 33, 1}, {"MilkCup2", 31, 2}};
   for (const Case& c : cases) {
     auto t = PetSpecies::Parse(c.name);
     ASSERT_TRUE(t) << c.name;
     EXPECT_EQ(t->species, c.species) << c.name;
     EXPECT_EQ(t->tier, c.tier) << c.name;
   }
-  for (const char* none : {"Unknow", "Chocolate", "Cookies", "Icekemow", "Panda4", "Panda22", "panda", "2", ""})
+  for (const char* none :
+       {"Unknow", "Chocolate", "Cookies", "Icekemow", "Panda4", "Panda22", "panda", "2", ""})
     EXPECT_FALSE(PetSpecies::Parse(none)) << none;
 }
 
@@ -70,7 +72,8 @@ TEST(ShinyTableTest, EveryOneOfTheHundredTwentyRowsFollowsTheRuleButStarFish2) {
   }
   EXPECT_EQ(rows, 120);
   EXPECT_EQ(exceptions, 1);
-  for (const char* none : {"Chocolate", "Cookies", "Icekemow", "Unknow"}) EXPECT_FALSE(ShinyTable::Find(none));
+  for (const char* none : {"Chocolate", "Cookies", "Icekemow", "Unknow"})
+    EXPECT_FALSE(ShinyTable::Find(none));
 }
 
 TEST(UpgradeTableTest, ExampleRowsAndStarters) {
@@ -78,9 +81,10 @@ TEST(UpgradeTableTest, ExampleRowsAndStarters) {
     const char* name;
     float step, factor;
   };
-  const Row rows[] = {{"BubbleGrass", 1, 1.1f},      {"Tree2", 6, 1.2f},          {"Fennel2", 75, 1.1f},
-                      {"StarFish3", 36000, 1.6f},    {"Croissant2", 9375, 1.1f},  {"CatIceCream3", 4500000.0f, 1.6f},
-                      {"Giraffe", 15625000.0f, 1.4f},   {"Panda3", 562500000.0f, 1.6f}};
+  const Row rows[] = {{"BubbleGrass", 1, 1.1f},       {"Tree2", 6, 1.2f},
+                      {"Fennel2", 75, 1.1f},          {"StarFish3", 36000, 1.6f},
+                      {"Croissant2", 9375, 1.1f},     {"CatIceCream3", 4500000.0f, 1.6f},
+                      {"Giraffe", 15625000.0f, 1.4f}, {"Panda3", 562500000.0f, 1.6f}};
   for (const Row& r : rows) {
     auto step = UpgradeTable::Find(r.name);
     ASSERT_TRUE(step) << r.name;

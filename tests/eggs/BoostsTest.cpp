@@ -17,22 +17,34 @@ class BoostsTest : public EggPanelTest {
   }
   void Click(C choice) {
     switch (choice) {
-      case C::ThreeEggs: return boosts->OnClick3EggOpen();
-      case C::FastOpen: return boosts->OnClickFastopenEggs();
-      case C::AutoOpen: return boosts->OnClickAutoopenEggs();
-      case C::LegendaryCard: return boosts->OnClickLegendaryCard();
-      case C::MythicCard: return boosts->OnClickMythicCard();
-      case C::VIPCard: return boosts->OnClickVIPCard();
+      case C::ThreeEggs:
+        return boosts->OnClick3EggOpen();
+      case C::FastOpen:
+        return boosts->OnClickFastopenEggs();
+      case C::AutoOpen:
+        return boosts->OnClickAutoopenEggs();
+      case C::LegendaryCard:
+        return boosts->OnClickLegendaryCard();
+      case C::MythicCard:
+        return boosts->OnClickMythicCard();
+      case C::VIPCard:
+        return boosts->OnClickVIPCard();
     }
   }
   static bool Switch(C choice) {
     switch (choice) {
-      case C::ThreeEggs: return sEggsBuyButt::boost3Eggopen;
-      case C::FastOpen: return sEggsBuyButt::boostFastopen;
-      case C::AutoOpen: return sEggsBuyButt::boostAutoopen;
-      case C::LegendaryCard: return sEggsBuyButt::boostLegendaryopen;
-      case C::MythicCard: return sEggsBuyButt::boostMythicopen;
-      case C::VIPCard: return sEggsBuyButt::boostVIPopen;
+      case C::ThreeEggs:
+        return sEggsBuyButt::boost3Eggopen;
+      case C::FastOpen:
+        return sEggsBuyButt::boostFastopen;
+      case C::AutoOpen:
+        return sEggsBuyButt::boostAutoopen;
+      case C::LegendaryCard:
+        return sEggsBuyButt::boostLegendaryopen;
+      case C::MythicCard:
+        return sEggsBuyButt::boostMythicopen;
+      case C::VIPCard:
+        return sEggsBuyButt::boostVIPopen;
     }
     return false;
   }
@@ -64,7 +76,8 @@ TEST_F(BoostsTest, ACardExcludesEverythingElse) {
   ExpectChosen(C::MythicCard, true);
   Click(C::LegendaryCard);
   ExpectChosen(C::LegendaryCard, true);
-  for (C other : {C::ThreeEggs, C::FastOpen, C::AutoOpen, C::MythicCard, C::VIPCard}) ExpectChosen(other, false);
+  for (C other : {C::ThreeEggs, C::FastOpen, C::AutoOpen, C::MythicCard, C::VIPCard})
+    ExpectChosen(other, false);
   EXPECT_FALSE(sEggsBuyButt::BboostFastopen);
   EXPECT_FALSE(Boosts::EQPAutoOpen);
   Click(C::VIPCard);
@@ -82,12 +95,24 @@ TEST_F(BoostsTest, WhatEachChoiceExcludes) {
       const bool on = other != chosen;
       ToggleOf(ObjectsOf(other).toggle).SetIsOnWithoutNotify(on);
       switch (other) {
-        case C::ThreeEggs: sEggsBuyButt::boost3Eggopen = on; break;
-        case C::FastOpen: sEggsBuyButt::boostFastopen = on; break;
-        case C::AutoOpen: sEggsBuyButt::boostAutoopen = on; break;
-        case C::LegendaryCard: sEggsBuyButt::boostLegendaryopen = on; break;
-        case C::MythicCard: sEggsBuyButt::boostMythicopen = on; break;
-        case C::VIPCard: sEggsBuyButt::boostVIPopen = on; break;
+        case C::ThreeEggs:
+          sEggsBuyButt::boost3Eggopen = on;
+          break;
+        case C::FastOpen:
+          sEggsBuyButt::boostFastopen = on;
+          break;
+        case C::AutoOpen:
+          sEggsBuyButt::boostAutoopen = on;
+          break;
+        case C::LegendaryCard:
+          sEggsBuyButt::boostLegendaryopen = on;
+          break;
+        case C::MythicCard:
+          sEggsBuyButt::boostMythicopen = on;
+          break;
+        case C::VIPCard:
+          sEggsBuyButt::boostVIPopen = on;
+          break;
       }
     }
     Click(chosen);
@@ -143,9 +168,9 @@ TEST_F(BoostsTest, CountLabels) {
   VarCntrl::AvailableMythicCard[0] = 12;
   VarCntrl::AvailableVIPCard[1] = 4;  // another egg's
   Frames(1);
-  const std::pair<C, const char*> labels[] = {{C::ThreeEggs, "x5"},     {C::FastOpen, "x10"},
-                                              {C::AutoOpen, "x15"},     {C::LegendaryCard, "x1"},
-                                              {C::MythicCard, "x12"},   {C::VIPCard, "x1"}};
+  const std::pair<C, const char*> labels[] = {{C::ThreeEggs, "x5"},   {C::FastOpen, "x10"},
+                                              {C::AutoOpen, "x15"},   {C::LegendaryCard, "x1"},
+                                              {C::MythicCard, "x12"}, {C::VIPCard, "x1"}};
   for (auto [choice, text] : labels) EXPECT_EQ(TextOf(ObjectsOf(choice).countLabel).text, text);
   shop->RightButt();
   Frames(1);

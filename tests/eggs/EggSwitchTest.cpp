@@ -73,8 +73,9 @@ TEST_F(EggSwitchTest, PriceLabels) {
     const char* label;
     float scaled;
   };
-  for (const Case& c : {Case{0, 1, "6,000", 0}, Case{0, 3, "18,000", 0}, Case{2, 1, "5.00M", 5.0f},
-                        Case{4, 1, "3.12B", 3.12e9f / 1e9f}, Case{9, 1, "8.00q", 8.0f}, Case{9, 3, "24.00q", 24.0f}}) {
+  for (const Case& c :
+       {Case{0, 1, "6,000", 0}, Case{0, 3, "18,000", 0}, Case{2, 1, "5.00M", 5.0f},
+        Case{4, 1, "3.12B", 3.12e9f / 1e9f}, Case{9, 1, "8.00q", 8.0f}, Case{9, 3, "24.00q", 24.0f}}) {
     SCOPED_TRACE(c.label);
     sEggsBuyButt::BMtEggPrice = 0;
     sEggsBuyButt::EggsToOpen = c.eggs;

@@ -16,8 +16,9 @@ TEST_F(HatchEffectTest, AddsThePetMarksItAndAddsItsExp) {
     const char* rarityName;
     float rate, exp;
   };
-  for (const Case& c : {Case{0, 0, "BubbleGrass", "Common", 10, 1}, Case{5, 0, "Croissant", "Common", 31250, 3125},
-                        Case{9, 5, "Panda", "VIP", 625000000, 62500000}}) {
+  for (const Case& c :
+       {Case{0, 0, "BubbleGrass", "Common", 10, 1}, Case{5, 0, "Croissant", "Common", 31250, 3125},
+        Case{9, 5, "Panda", "VIP", 625000000, 62500000}}) {
     SCOPED_TRACE(c.species);
     ResetProcessState();
     const std::string popup = ApplyHatchEffect(c.egg, c.rarity);

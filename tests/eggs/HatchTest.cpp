@@ -9,7 +9,9 @@ namespace {
 class HatchTest : public EggPanelTest {
  protected:
   Transform& Place(int i) const { return Object("Egg" + std::to_string(i)).transform; }
-  const Sprite& Picture(int i) const { return Object("Egg" + std::to_string(i)).GetComponent<SpriteRenderer>()->sprite; }
+  const Sprite& Picture(int i) const {
+    return Object("Egg" + std::to_string(i)).GetComponent<SpriteRenderer>()->sprite;
+  }
   bool Shown(const char* name) const { return Object(name).activeSelf(); }
 };
 

@@ -18,9 +18,9 @@ TEST(SleepCountdown, Texts) {
     const char* text;
     float h, m, s;
   };
-  for (const Case& c : {Case{21600, "06:00:00", 6, 0, 0}, Case{3725, "01:02:05", 1, 2, 5}, Case{61, "00:01:01", 0, 1, 1},
-                        Case{0, "00:00:00", 0, 0, 0}, Case{36000, "10:00:00", 10, 0, 0},
-                        Case{59.5f, "00:00:59.5", 0, 0, 59.5f}}) {
+  for (const Case& c : {Case{21600, "06:00:00", 6, 0, 0}, Case{3725, "01:02:05", 1, 2, 5},
+                        Case{61, "00:01:01", 0, 1, 1}, Case{0, "00:00:00", 0, 0, 0},
+                        Case{36000, "10:00:00", 10, 0, 0}, Case{59.5f, "00:00:59.5", 0, 0, 59.5f}}) {
     float h = -1, m = -1, s = -1;
     EXPECT_EQ(SleepCountdownText(c.seconds, h, m, s), c.text);
     EXPECT_EQ(h, c.h);

@@ -86,7 +86,8 @@ TEST_F(SliderTest, AQueueEntryAboveTwoShowsNothingAndBecomesZero) {
   EXPECT_EQ(Place(1), "Flower");
   VarCntrl::EGGsSlider[0] = 25;
   shop->SliderEggs();
-  EXPECT_EQ(VarCntrl::AvailableLegendaryCard[0] + VarCntrl::AvailableMythicCard[0], 0);  // a picture of no card
+  EXPECT_EQ(VarCntrl::AvailableLegendaryCard[0] + VarCntrl::AvailableMythicCard[0],
+            0);  // a picture of no card
   EXPECT_EQ(VarCntrl::NextCard0, (std::array<int, 3>{0, 1, 2}));
   EXPECT_EQ(VarCntrl::EGGsSlider[0], 0);
 }

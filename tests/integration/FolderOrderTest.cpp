@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Documented {
-  std::vector<std::string> order;                          // top to bottom
-  std::set<std::pair<std::string, std::string>> upward;    // source file, included header
+  std::vector<std::string> order;                        // top to bottom
+  std::set<std::pair<std::string, std::string>> upward;  // source file, included header
 };
 
 Documented ReadDocumented() {
@@ -52,7 +52,8 @@ std::vector<Include> ProjectIncludes(const fs::path& src) {
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
       std::smatch m;
-      if (std::regex_search(line, m, include)) out.push_back({fs::relative(entry.path(), src).string(), m[1]});
+      if (std::regex_search(line, m, include))
+        out.push_back({fs::relative(entry.path(), src).string(), m[1]});
     }
   }
   return out;
@@ -84,8 +85,8 @@ TEST(FolderOrderTest, FoldersIncludeOnlyDownwardsSaveTheNamedGameRules) {
     if (named) seenUpward.insert({inc.file, inc.header});
   }
   for (const auto& [file, header] : doc.upward)
-    EXPECT_TRUE(seenUpward.contains({file, header})) << "README names " << file << " -> " << header
-                                                     << ", which the sources no longer have";
+    EXPECT_TRUE(seenUpward.contains({file, header}))
+        << "README names " << file << " -> " << header << ", which the sources no longer have";
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ TEST_F(ColoursTest, EachSlotTakesTheColourOfItsStateAndTheEquipButtonFollowsTheS
     Color background;
   };
   const Case cases[] = {
-      {false, false, false, SlotsManager::DefColor},     {false, true, false, SlotsManager::SelectingColor},
-      {false, false, true, SlotsManager::GreenColor},    {false, true, true, SlotsManager::SelectingGreenColor},
-      {true, true, true, SlotsManager::RedColor},        {true, false, false, SlotsManager::RedColor},
+      {false, false, false, SlotsManager::DefColor},  {false, true, false, SlotsManager::SelectingColor},
+      {false, false, true, SlotsManager::GreenColor}, {false, true, true, SlotsManager::SelectingGreenColor},
+      {true, true, true, SlotsManager::RedColor},     {true, false, false, SlotsManager::RedColor},
   };
   Build();
   Object("EquipButt").SetActive(true);  // as a selection shows it
@@ -61,7 +61,8 @@ TEST_F(ColoursTest, StaticRefreshColoursEvenWhenTheEquipButtonIsHidden) {
 }
 
 TEST_F(ColoursTest, SlotCoinLabelsFollowTheRateAndKeepTheirTextWhenItDropsToZero) {
-  const std::pair<long long, const char*> rates[] = {{999999, "999,999"}, {1000000, "1.00M"}, {2500000000, "2.50B"}};
+  const std::pair<long long, const char*> rates[] = {
+      {999999, "999,999"}, {1000000, "1.00M"}, {2500000000, "2.50B"}};
   for (auto [rate, _] : rates) AddPets("Tree", "Rare", rate, 1);
   Build();
   Frames(1);

@@ -48,10 +48,11 @@ TEST_F(EquipTest, EquipSlotPriceTable) {
     int multiplier;
     std::int64_t atTwo, atTwentyNine;
   };
-  const Row rows[] = {{1, 2000, 29000},           {2, 4000, 58000},           {4, 16000, 232000},
-                      {8, 48000, 696000},         {16, 192000, 2784000},      {32, 704000, 10208000},
-                      {64, 2816000, 40832000},    {128, 11008000, 159616000}, {256, 44032000, 638464000},
-                      {512, 175104000, 2539008000}};
+  const Row rows[] = {{1, 2000, 29000},           {2, 4000, 58000},
+                      {4, 16000, 232000},         {8, 48000, 696000},
+                      {16, 192000, 2784000},      {32, 704000, 10208000},
+                      {64, 2816000, 40832000},    {128, 11008000, 159616000},
+                      {256, 44032000, 638464000}, {512, 175104000, 2539008000}};
   for (const Row& r : rows) {
     EXPECT_EQ(TAddEquipedPanel::Price(2, r.multiplier), r.atTwo) << r.multiplier;
     EXPECT_EQ(TAddEquipedPanel::Price(29, r.multiplier), r.atTwentyNine) << r.multiplier;
@@ -131,7 +132,8 @@ TEST_F(EquipTest, PlayingPlacesTakeTheFirstThirtyEquippedPetsInSlotOrder) {
   for (int j = 0; j < 31; ++j) Pets::oEqupied[static_cast<std::size_t>(j)] = true;
   pets->setPetsPlayingIMGS();
   EXPECT_EQ(Picture("PetPlaying0").sprite.name, "Apple");
-  for (int k = 1; k < 30; ++k) EXPECT_EQ(Picture(std::string(SlotNames::PetPlaying(k))).sprite.name, "Tree") << k;
+  for (int k = 1; k < 30; ++k)
+    EXPECT_EQ(Picture(std::string(SlotNames::PetPlaying(k))).sprite.name, "Tree") << k;
   for (int k = 0; k < 30; ++k) EXPECT_TRUE(Pets::oPetsPlaying[static_cast<std::size_t>(k)]);
   EXPECT_FALSE(Pets::oPetsPlaying[30]);
 

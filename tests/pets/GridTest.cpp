@@ -10,7 +10,9 @@ namespace {
 
 using GridTest = test::PetsPanelTest;
 
-std::string Shown(int slot) { return GameObject::Find(SlotNames::Pets(slot))->GetComponent<Image>()->sprite.name; }
+std::string Shown(int slot) {
+  return GameObject::Find(SlotNames::Pets(slot))->GetComponent<Image>()->sprite.name;
+}
 
 TEST_F(GridTest, StartOpensTheGridAndTheNextStepDrawsEveryTierWithItsSpeciesPicture) {
   AddPets("Tree3", "Rare", 300, 1);
@@ -53,7 +55,8 @@ TEST_F(GridTest, SelectingKeepsOneOccupiedSlotAndShowsItsButtonsAndPicture) {
   RunFor(0.1f);
   Click(7);
   Click(3);
-  for (int i = 0; i < Pets::kEntries; ++i) EXPECT_EQ(Pets::oSelected[static_cast<std::size_t>(i)], i == 3) << i;
+  for (int i = 0; i < Pets::kEntries; ++i)
+    EXPECT_EQ(Pets::oSelected[static_cast<std::size_t>(i)], i == 3) << i;
   for (const char* shown : {"EquipButt", "MakeShinyButt", "BGUpgradeButt", "PanelPetName"})
     EXPECT_TRUE(Object(shown).activeSelf()) << shown;
   EXPECT_EQ(Picture("PetsGlobal").sprite.name, "Tree");

@@ -8,7 +8,9 @@ namespace {
 
 using PlaythroughTest = test::PetsPanelTest;
 
-std::string Shown(int slot) { return GameObject::Find("Pets" + std::to_string(slot))->GetComponent<Image>()->sprite.name; }
+std::string Shown(int slot) {
+  return GameObject::Find("Pets" + std::to_string(slot))->GetComponent<Image>()->sprite.name;
+}
 
 // Select, equip to the limit, buy a slot, equip again, upgrade, make shiny and delete, with frames in
 // between as a player would have them.

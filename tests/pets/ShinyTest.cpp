@@ -31,7 +31,8 @@ TEST_F(ShinyTest, TenEqualPetsBecomeOneOfTheNextTierAndThePanelIsReset) {
   for (int slot = 1; slot < 100; ++slot) EXPECT_TRUE(Pets::IsEmpty(slot)) << slot;
   for (bool selected : Pets::oSelected) EXPECT_FALSE(selected);
   EXPECT_EQ(Label("TxAddCoins9").text, "");
-  for (const char* hidden : {"EquipButt", "BGUpgradeButt", "PanelPetName"}) EXPECT_FALSE(Object(hidden).activeSelf());
+  for (const char* hidden : {"EquipButt", "BGUpgradeButt", "PanelPetName"})
+    EXPECT_FALSE(Object(hidden).activeSelf());
   EXPECT_EQ(Label("GlobalText").text, "");
   EXPECT_EQ(Label("TextLvLs").text, "");
   EXPECT_EQ(Picture("PetsGlobal").sprite.name, "Unknow");
@@ -40,7 +41,8 @@ TEST_F(ShinyTest, TenEqualPetsBecomeOneOfTheNextTierAndThePanelIsReset) {
   EXPECT_EQ(Picture("Slot4").color, SlotsManager::SelectingColor);
   EXPECT_TRUE(Pets::PetsPanel);
   EXPECT_TRUE(Pets::setImages);
-  for (const char* trace : {"10: 1", "shiny name: BubbleGrass", "10: 2", "10: 3", "10: 4", "pet name: BubbleGrass"})
+  for (const char* trace :
+       {"10: 1", "shiny name: BubbleGrass", "10: 2", "10: 3", "10: 4", "pet name: BubbleGrass"})
     EXPECT_TRUE(LogContains(trace)) << trace;
   RunFor(0.25f);
   EXPECT_FALSE(Object("MakeShinyButt").activeSelf());
@@ -94,7 +96,7 @@ TEST_F(ShinyTest, NoNextTierOrTooFewCopiesChangeNothing) {
 
 TEST_F(ShinyTest, StarFishTwoGivesTheDoubledRateAndPandaTheLargeOne) {
   const std::tuple<const char*, const char*, float> cases[] = {{"StarFish2", "StarFish3", 720000.0f},
-                                                              {"Panda", "Panda2", 1875000064.0f}};
+                                                               {"Panda", "Panda2", 1875000064.0f}};
   for (auto [from, to, rate] : cases) {
     AddPets(from, "VIP", 10, 10);
     Build();
@@ -119,7 +121,8 @@ TEST_F(ShinyTest, AStaleCountOnAFullInventoryAddsNothingRatherThanOverwriteAPet)
   ASSERT_EQ(Pets::PetsNumber, 100);
   pets->ShinyButt();
   EXPECT_EQ(Pets::PetsNumber, 100);
-  for (int slot = 0; slot < 100; ++slot) EXPECT_EQ(Pets::petName[static_cast<std::size_t>(slot)], "Apple") << slot;
+  for (int slot = 0; slot < 100; ++slot)
+    EXPECT_EQ(Pets::petName[static_cast<std::size_t>(slot)], "Apple") << slot;
 }
 
 }  // namespace

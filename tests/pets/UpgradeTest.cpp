@@ -96,8 +96,8 @@ TEST_F(UpgradeTest, TierThreeUsesItsRaritysFactorAndOtherNamesOnlyGainTheLevel) 
 }
 
 TEST_F(UpgradeTest, UpgradedPetMovesUpWithItsSelectionAndEarnsAtOnceWhenEquipped) {
-  AddPets("Apple", "Common", 150, 1);     // step 5
-  AddPets("Fennel", "Common", 148, 1);    // step 25
+  AddPets("Apple", "Common", 150, 1);   // step 5
+  AddPets("Fennel", "Common", 148, 1);  // step 25
   Pets::oEqupied[1] = true;
   Build();
   VarCntrl::Coins = 1e6f;

@@ -57,10 +57,12 @@ TEST_F(BindingsTest, EachClickMakesItsRowsCallsInOrderOnTheTargetsFoundWhileWiri
   Build({"Panel",
          {
              {scenes::Controls::Numbered("Button", 2),
-              {HATCHERY_METHOD(Lamp, Dim).WithIndex(), HATCHERY_METHOD(Lamp, On), HATCHERY_METHOD(Lamp, Count)}},
+              {HATCHERY_METHOD(Lamp, Dim).WithIndex(), HATCHERY_METHOD(Lamp, On),
+               HATCHERY_METHOD(Lamp, Count)}},
              {{"Single"},
               {HATCHERY_METHOD(Lamp, Say).On("Button0").With("hello"), HATCHERY_METHOD(Lamp, On).On("Far"),
-               scenes::Show("Hidden"), scenes::OnlyWhileShown("Hidden", HATCHERY_METHOD(Lamp, On).On("Button1"))}},
+               scenes::Show("Hidden"),
+               scenes::OnlyWhileShown("Hidden", HATCHERY_METHOD(Lamp, On).On("Button1"))}},
          }});
   Click("Button1");
   Click("Single");
@@ -76,7 +78,8 @@ TEST_F(BindingsTest, AFailingCallLeavesTheCallsAfterItToRun) {
              {{"Button0"}, {HATCHERY_METHOD(Lamp, On)}},
              {{"Button1"}, {HATCHERY_METHOD(Lamp, On)}},
              {{"Single"},
-              {Call{"fails", [](const scenes::BindContext&) -> scenes::Action {
+              {Call{"fails",
+                    [](const scenes::BindContext&) -> scenes::Action {
                       return [] { throw MissingObjectError("Gone"); };
                     }},
                HATCHERY_METHOD(Lamp, On).On("Far")}},
@@ -108,9 +111,11 @@ TEST_F(BindingsTest, WhatTheTableNamesMustBeInTheSceneAndEveryButtonNeedsARow) {
       {"a button with no row", {complete[0], complete[1]}, "control \"Single\" has no row"},
       {"a named object that is not there", with(2, {{"Single"}, {HATCHERY_METHOD(Lamp, On).On("Gone")}}),
        "missing scene object \"Gone\""},
-      {"a component the control lacks, found three times in the scene", with(2, {{"Single"}, {HATCHERY_METHOD(Lamp, On)}}),
-       "3 objects carry the component"},
-      {"a control in two rows", {complete[0], complete[1], complete[2], complete[0]}, "\"Button0\" has two rows"},
+      {"a component the control lacks, found three times in the scene",
+       with(2, {{"Single"}, {HATCHERY_METHOD(Lamp, On)}}), "3 objects carry the component"},
+      {"a control in two rows",
+       {complete[0], complete[1], complete[2], complete[0]},
+       "\"Button0\" has two rows"},
       {"an object to show that is not there", with(2, {{"Single"}, {scenes::Show("Gone")}}),
        "missing scene object \"Gone\""},
   };

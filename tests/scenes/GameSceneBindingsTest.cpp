@@ -33,7 +33,8 @@ TEST_F(GameSceneBindingsTest, EveryControlFiresTheCallsOfItsRowInOrderAndNothing
   Scene& scene = Open();
   ASSERT_EQ(Errors(), std::vector<std::string>{});
   std::vector<std::string> fired;
-  scenes::WatchBindings([&](const std::string& control, const std::string& call) { fired.push_back(control + ": " + call); });
+  scenes::WatchBindings(
+      [&](const std::string& control, const std::string& call) { fired.push_back(control + ": " + call); });
   for (const scenes::Section& section : scenes::GameSceneBindings())
     for (const scenes::Row& row : section.rows)
       for (const std::string& control : row.controls.names) {

@@ -11,17 +11,17 @@
 #include "core/TRebirthPrice.h"
 #include "eggs/Boosts.h"
 #include "eggs/sEggsBuyButt.h"
+#include "pets/ButtEquip.h"
+#include "pets/ButtTrash.h"
+#include "pets/Pets.h"
+#include "pets/PetsAdder.h"
+#include "pets/SlotsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "pets/ButtEquip.h"
-#include "pets/ButtTrash.h"
-#include "pets/Pets.h"
-#include "pets/PetsAdder.h"
-#include "pets/SlotsManager.h"
 
 namespace hatchery {
 namespace {
@@ -42,14 +42,12 @@ std::vector<Looked> Numbered(const std::string& prefix, int from, int to, Kind k
 // Every name that the game's components find at run time.
 std::vector<Looked> LookedUpNames() {
   std::vector<Looked> names = {
-      {"PetsScrollView", Kind::Object},   {"EquipButt", Kind::Image},
-      {"TxScratchButt", Kind::Text},      {"TextEquip", Kind::Text},
-      {"TxPetName", Kind::Text},          {"GlobalText", Kind::Text},
-      {"TextMakeShiny", Kind::Text},      {"PetsGlobal", Kind::Image},
-      {"TxFrom0/1to0/2", Kind::Text},     {"BuyEquipedpriceText", Kind::Text},
-      {"TxAllPets", Kind::Text},          {"TxBuy", Kind::Text},
-      {"TextCurrentEgg", Kind::Text},     {"LegendaryImage", Kind::Image},
-      {"MythicImage", Kind::Image},       {"VIPImage", Kind::Image},
+      {"PetsScrollView", Kind::Object},    {"EquipButt", Kind::Image},      {"TxScratchButt", Kind::Text},
+      {"TextEquip", Kind::Text},           {"TxPetName", Kind::Text},       {"GlobalText", Kind::Text},
+      {"TextMakeShiny", Kind::Text},       {"PetsGlobal", Kind::Image},     {"TxFrom0/1to0/2", Kind::Text},
+      {"BuyEquipedpriceText", Kind::Text}, {"TxAllPets", Kind::Text},       {"TxBuy", Kind::Text},
+      {"TextCurrentEgg", Kind::Text},      {"LegendaryImage", Kind::Image}, {"MythicImage", Kind::Image},
+      {"VIPImage", Kind::Image},
   };
   for (const char* toggle : {"Toggle3EggOpen", "ToggleFastOpen", "ToggleAutoOpen", "ToggleLegendaryCard",
                              "ToggleMythicCard", "ToggleVIPCard"})
@@ -80,10 +78,17 @@ TEST_F(GameSceneContractTest, EveryLookedUpNameIsOneObjectWithItsComponent) {
     GameObject* o = scene.FindIncludingInactive(l.name);
     if (!o) continue;
     switch (l.kind) {
-      case Kind::Object: break;
-      case Kind::Text: EXPECT_NE(o->GetComponent<Text>(), nullptr) << l.name; break;
-      case Kind::Image: EXPECT_NE(o->GetComponent<Image>(), nullptr) << l.name; break;
-      case Kind::Toggle: EXPECT_NE(o->GetComponent<Toggle>(), nullptr) << l.name; break;
+      case Kind::Object:
+        break;
+      case Kind::Text:
+        EXPECT_NE(o->GetComponent<Text>(), nullptr) << l.name;
+        break;
+      case Kind::Image:
+        EXPECT_NE(o->GetComponent<Image>(), nullptr) << l.name;
+        break;
+      case Kind::Toggle:
+        EXPECT_NE(o->GetComponent<Toggle>(), nullptr) << l.name;
+        break;
     }
   }
   ASSERT_NE(scene.Find("PetsScrollView"), nullptr) << "the pets list must be open while the scene starts";
@@ -100,35 +105,66 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
   auto& level = ComponentOf<TRebirthPrice>("TxLevelUpPrice");
   auto& gm = ComponentOf<GameManager>("GameManager");
   const std::vector<std::pair<const char*, const void*>> refs = {
-      {"Pets.PanelPetName", pets.PanelPetName}, {"Pets.EquipButt", pets.EquipButt},
-      {"Pets.MakeShinyButt", pets.MakeShinyButt}, {"Pets.BGUpgradeButt", pets.BGUpgradeButt},
-      {"Pets.DeleteButt1", pets.DeleteButt1}, {"Pets.ShinyPanel", pets.ShinyPanel}, {"Pets.TextLvLs", pets.TextLvLs},
-      {"SlotsManager.EquipButt", colours.EquipButt}, {"SlotsManager.DeleteButt1", colours.DeleteButt1},
-      {"SlotsManager.TextLvLs", colours.TextLvLs}, {"ButtTrash.PanelPetName", trash.PanelPetName},
-      {"ButtTrash.EquipButt", trash.EquipButt}, {"ButtTrash.MakeShinyButt", trash.MakeShinyButt},
-      {"ButtTrash.BGUpgradeButt", trash.BGUpgradeButt}, {"ButtTrash.DeleteButt1", trash.DeleteButt1},
-      {"ButtEquip.AddEquipedPanel", equip.AddEquipedPanel}, {"ButtEquip.MakeShinyButt", equip.MakeShinyButt},
-      {"ButtEquip.BGUpgradeButt", equip.BGUpgradeButt}, {"sEggsBuyButt.PanelDeleteSomePets3", shop.PanelDeleteSomePets3},
-      {"sEggsBuyButt.PanelNoEngouchCoins", shop.PanelNoEngouchCoins}, {"sEggsBuyButt.BoostsICON", shop.BoostsICON},
-      {"sEggsBuyButt.RightButton", shop.RightButton}, {"sEggsBuyButt.LeftButton", shop.LeftButton},
-      {"sEggsBuyButt.TxEggPrice", shop.TxEggPrice}, {"sEggsBuyButt.ObjTxEggPrice", shop.ObjTxEggPrice},
-      {"sEggsBuyButt.PanelReqLvL", shop.PanelReqLvL}, {"sEggsBuyButt.TextReqLVL", shop.TextReqLVL},
-      {"sEggsBuyButt.EXPup", shop.EXPup}, {"sEggsBuyButt.EXPup2", shop.EXPup2}, {"sEggsBuyButt.EXPup3", shop.EXPup3},
-      {"sEggsBuyButt.TxEXPup", shop.TxEXPup}, {"sEggsBuyButt.TxEXPup2", shop.TxEXPup2},
-      {"sEggsBuyButt.TxEXPup3", shop.TxEXPup3}, {"sEggsBuyButt.PetStats5", shop.PetStats5},
-      {"sEggsBuyButt.SleepyEggsGroup", shop.SleepyEggsGroup}, {"sEggsBuyButt.TxSleepyEggsTime", shop.TxSleepyEggsTime},
-      {"sEggsBuyButt.WakeUpPanel", shop.WakeUpPanel}, {"sEggsBuyButt.NeedMoreGemsPanel", shop.NeedMoreGemsPanel},
-      {"sEggsBuyButt.EGGsSlider", shop.EGGsSlider}, {"sEggsBuyButt.TxEGGsSlider", shop.TxEGGsSlider},
-      {"Boosts.TxEggPrice", boosts.TxEggPrice}, {"Boosts.TxBuyButt", boosts.TxBuyButt},
-      {"TRebirthPrice.LvL", level.LvL}, {"TRebirthPrice.CrLvL", level.CrLvL}, {"TRebirthPrice.nxtLvL", level.nxtLvL},
-      {"TRebirthPrice.txEXP", level.txEXP}, {"TRebirthPrice.ReqUpPriceSlider", level.ReqUpPriceSlider},
-      {"TRebirthPrice.ReqEXPSlider", level.ReqEXPSlider}, {"TRebirthPrice.LevelUpButt", level.LevelUpButt},
-      {"TRebirthPrice.TrueCoinsTrue", level.TrueCoinsTrue}, {"TRebirthPrice.TrueCoinsFalse", level.TrueCoinsFalse},
-      {"TRebirthPrice.TrueEXPTrue", level.TrueEXPTrue}, {"TRebirthPrice.TrueEXPFalse", level.TrueEXPFalse},
-      {"GameManager.StartingPanel", gm.StartingPanel}, {"GameManager.tutorail", gm.tutorail},
-      {"GameManager.WorldBG", gm.WorldBG}, {"GameManager.WorldTOP", gm.WorldTOP},
+      {"Pets.PanelPetName", pets.PanelPetName},
+      {"Pets.EquipButt", pets.EquipButt},
+      {"Pets.MakeShinyButt", pets.MakeShinyButt},
+      {"Pets.BGUpgradeButt", pets.BGUpgradeButt},
+      {"Pets.DeleteButt1", pets.DeleteButt1},
+      {"Pets.ShinyPanel", pets.ShinyPanel},
+      {"Pets.TextLvLs", pets.TextLvLs},
+      {"SlotsManager.EquipButt", colours.EquipButt},
+      {"SlotsManager.DeleteButt1", colours.DeleteButt1},
+      {"SlotsManager.TextLvLs", colours.TextLvLs},
+      {"ButtTrash.PanelPetName", trash.PanelPetName},
+      {"ButtTrash.EquipButt", trash.EquipButt},
+      {"ButtTrash.MakeShinyButt", trash.MakeShinyButt},
+      {"ButtTrash.BGUpgradeButt", trash.BGUpgradeButt},
+      {"ButtTrash.DeleteButt1", trash.DeleteButt1},
+      {"ButtEquip.AddEquipedPanel", equip.AddEquipedPanel},
+      {"ButtEquip.MakeShinyButt", equip.MakeShinyButt},
+      {"ButtEquip.BGUpgradeButt", equip.BGUpgradeButt},
+      {"sEggsBuyButt.PanelDeleteSomePets3", shop.PanelDeleteSomePets3},
+      {"sEggsBuyButt.PanelNoEngouchCoins", shop.PanelNoEngouchCoins},
+      {"sEggsBuyButt.BoostsICON", shop.BoostsICON},
+      {"sEggsBuyButt.RightButton", shop.RightButton},
+      {"sEggsBuyButt.LeftButton", shop.LeftButton},
+      {"sEggsBuyButt.TxEggPrice", shop.TxEggPrice},
+      {"sEggsBuyButt.ObjTxEggPrice", shop.ObjTxEggPrice},
+      {"sEggsBuyButt.PanelReqLvL", shop.PanelReqLvL},
+      {"sEggsBuyButt.TextReqLVL", shop.TextReqLVL},
+      {"sEggsBuyButt.EXPup", shop.EXPup},
+      {"sEggsBuyButt.EXPup2", shop.EXPup2},
+      {"sEggsBuyButt.EXPup3", shop.EXPup3},
+      {"sEggsBuyButt.TxEXPup", shop.TxEXPup},
+      {"sEggsBuyButt.TxEXPup2", shop.TxEXPup2},
+      {"sEggsBuyButt.TxEXPup3", shop.TxEXPup3},
+      {"sEggsBuyButt.PetStats5", shop.PetStats5},
+      {"sEggsBuyButt.SleepyEggsGroup", shop.SleepyEggsGroup},
+      {"sEggsBuyButt.TxSleepyEggsTime", shop.TxSleepyEggsTime},
+      {"sEggsBuyButt.WakeUpPanel", shop.WakeUpPanel},
+      {"sEggsBuyButt.NeedMoreGemsPanel", shop.NeedMoreGemsPanel},
+      {"sEggsBuyButt.EGGsSlider", shop.EGGsSlider},
+      {"sEggsBuyButt.TxEGGsSlider", shop.TxEGGsSlider},
+      {"Boosts.TxEggPrice", boosts.TxEggPrice},
+      {"Boosts.TxBuyButt", boosts.TxBuyButt},
+      {"TRebirthPrice.LvL", level.LvL},
+      {"TRebirthPrice.CrLvL", level.CrLvL},
+      {"TRebirthPrice.nxtLvL", level.nxtLvL},
+      {"TRebirthPrice.txEXP", level.txEXP},
+      {"TRebirthPrice.ReqUpPriceSlider", level.ReqUpPriceSlider},
+      {"TRebirthPrice.ReqEXPSlider", level.ReqEXPSlider},
+      {"TRebirthPrice.LevelUpButt", level.LevelUpButt},
+      {"TRebirthPrice.TrueCoinsTrue", level.TrueCoinsTrue},
+      {"TRebirthPrice.TrueCoinsFalse", level.TrueCoinsFalse},
+      {"TRebirthPrice.TrueEXPTrue", level.TrueEXPTrue},
+      {"TRebirthPrice.TrueEXPFalse", level.TrueEXPFalse},
+      {"GameManager.StartingPanel", gm.StartingPanel},
+      {"GameManager.tutorail", gm.tutorail},
+      {"GameManager.WorldBG", gm.WorldBG},
+      {"GameManager.WorldTOP", gm.WorldTOP},
       {"GameManager.ScratchesRedCircle", gm.ScratchesRedCircle},
-      {"GameManager.TxScratchesRedCircle", gm.TxScratchesRedCircle}, {"GameManager.LuckyMan", gm.LuckyMan},
+      {"GameManager.TxScratchesRedCircle", gm.TxScratchesRedCircle},
+      {"GameManager.LuckyMan", gm.LuckyMan},
       {"GameManager.LuckyManLite", gm.LuckyManLite},
   };
   for (const auto& [field, value] : refs) EXPECT_NE(value, nullptr) << field;

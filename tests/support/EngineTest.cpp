@@ -19,7 +19,9 @@ void EngineTest::SetUp() {
   PlayerPrefs::Reload();
   Configuration::ResetToDefaults();
   Random::InitState(12345);
-  Log::SetHook([this](char level, std::string_view line) { log.push_back(std::string(1, level) + " " + std::string(line)); });
+  Log::SetHook([this](char level, std::string_view line) {
+    log.push_back(std::string(1, level) + " " + std::string(line));
+  });
   ResetProcessState();
 }
 

@@ -15,7 +15,8 @@ class DelayedCalls {
  public:
   using ComponentId = std::uint64_t;
 
-  void Schedule(ComponentId component, std::string_view method, std::int64_t dueNs, std::function<void()> call);
+  void Schedule(ComponentId component, std::string_view method, std::int64_t dueNs,
+                std::function<void()> call);
   void Cancel(ComponentId component, std::string_view method);
   void CancelAll(ComponentId component);
   bool IsPending(ComponentId component, std::string_view method) const;

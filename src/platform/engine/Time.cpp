@@ -25,7 +25,9 @@ bool GameClock::TakeFixedStep() {
   return true;
 }
 
-void GameClock::SetFixedStep(float seconds) { fixedStepNs_ = std::max<std::int64_t>(ToNs(seconds), 1'000'000); }
+void GameClock::SetFixedStep(float seconds) {
+  fixedStepNs_ = std::max<std::int64_t>(ToNs(seconds), 1'000'000);
+}
 
 namespace Time {
 float deltaTime() {

@@ -70,16 +70,22 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryPhaseInTheDocumentedOrder) {
   Engine::Get().Frame(0.05f);
 
   const std::vector<std::string> expected = {
-      "pump at 0.050000",                                 // 1-2: time advanced, then the pumps
-      "posted call",                                      // 3: the mailbox
-      "Start a", "Start b",                               // 4
-      "FixedUpdate a", "FixedUpdate b",                   // 5: two steps of 0.02 s
-      "FixedUpdate a", "FixedUpdate b",
-      "Update a, pointer moved", "Update b, pointer moved",  // 6
-      "delayed call, pointer moved",                      // 7
-      "routine, pointer moved",                           // 8
-      "OnDestroy b",                                      // 9: destroyed objects,
-      "OnDestroy a", "building Second", "Awake c",        //    then the requested scene
+      "pump at 0.050000",  // 1-2: time advanced, then the pumps
+      "posted call",       // 3: the mailbox
+      "Start a",
+      "Start b",  // 4
+      "FixedUpdate a",
+      "FixedUpdate b",  // 5: two steps of 0.02 s
+      "FixedUpdate a",
+      "FixedUpdate b",
+      "Update a, pointer moved",
+      "Update b, pointer moved",      // 6
+      "delayed call, pointer moved",  // 7
+      "routine, pointer moved",       // 8
+      "OnDestroy b",                  // 9: destroyed objects,
+      "OnDestroy a",
+      "building Second",
+      "Awake c",  //    then the requested scene
   };
   EXPECT_EQ(marks, expected);
   EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "10: the frame's input is cleared";

@@ -36,8 +36,8 @@ TEST_F(EngineFrameTest, FixedStepCountIsExactForFrameSequences) {
     std::uint64_t fixedSteps;
   };
   const Case cases[] = {
-      {0.02f, 51, 51}, {0.01f, 10, 5}, {0.05f, 4, 10}, {1.0f / 30, 30, 50}, {1.0f / 30, 29, 48}, {0.0f, 10, 0}, {0.1f, 3, 15},
-      {2.0f, 2, 25},  // a stall counts as a quarter of a second
+      {0.02f, 51, 51}, {0.01f, 10, 5}, {0.05f, 4, 10}, {1.0f / 30, 30, 50}, {1.0f / 30, 29, 48},
+      {0.0f, 10, 0},   {0.1f, 3, 15},  {2.0f, 2, 25},  // a stall counts as a quarter of a second
   };
   for (const Case& c : cases) {
     ResetProcessState();

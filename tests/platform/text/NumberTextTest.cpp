@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <limits>
+#include <string>
 
 #include "platform/text/NumberText.h"
 
@@ -44,10 +44,20 @@ TEST(NumberText, GeneralFloatHasSevenSignificantDigitsAndNoTrailingZeros) {
     const char* text;
   };
   const Case cases[] = {
-      {1.0f, "1"},          {1.1f, "1.1"},         {2.2f, "2.2"},         {512.0f, "512"},
-      {0.1f, "0.1"},        {1234.0f, "1234"},     {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
-      {0.0001f, "0.0001"},  {0.00001f, "1E-05"},   {-2.5f, "-2.5"},       {0.0f, "0"},
-      {3.14159274f, "3.141593"}, {9999999.5f, "1E+07"},
+      {1.0f, "1"},
+      {1.1f, "1.1"},
+      {2.2f, "2.2"},
+      {512.0f, "512"},
+      {0.1f, "0.1"},
+      {1234.0f, "1234"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {-2.5f, "-2.5"},
+      {0.0f, "0"},
+      {3.14159274f, "3.141593"},
+      {9999999.5f, "1E+07"},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText::General(c.value), c.text) << c.value;
   EXPECT_EQ(NumberText::General(std::numeric_limits<float>::quiet_NaN()), "NaN");
@@ -92,7 +102,8 @@ TEST(NumberText, FixedTextsAgreeWithTheExactValueOverManyFloats) {
     const double d = static_cast<double>(f) * 1.000000001;  // not a float: the exact-decimal path
     ASSERT_EQ(NumberText::F2(d), Oracle(d, 2, false)) << d;
   }
-  for (double tie : {0.125, 0.375, -0.125, 2.5, -2.5, 0.5, -0.5, 1.5, 0.005, 1e19, -3.4e38, 133577106917833.125}) {
+  for (double tie :
+       {0.125, 0.375, -0.125, 2.5, -2.5, 0.5, -0.5, 1.5, 0.005, 1e19, -3.4e38, 133577106917833.125}) {
     EXPECT_EQ(NumberText::N0(tie), Oracle(tie, 0, true)) << tie;
     EXPECT_EQ(NumberText::F2(tie), Oracle(tie, 2, false)) << tie;
   }

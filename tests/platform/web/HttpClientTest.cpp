@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "TestServer.h"
 #include "platform/engine/Log.h"
 #include "platform/web/HttpClient.h"
-#include "TestServer.h"
 
 namespace hatchery {
 namespace {
@@ -36,8 +36,11 @@ class HttpClientTest : public ::testing::Test {
 TEST_F(HttpClientTest, MethodsReachTheServerAndCompleteOnTheCallingThread) {
   std::optional<HttpResponse> put, get, removed;
   std::thread::id callbackThread;
-  auto id = client.Put(server.BaseUrl() + "node.json", R"({"a":1})", {"X-Probe: yes"},
-                       [&](const HttpResponse& r) { put = r; callbackThread = std::this_thread::get_id(); });
+  auto id =
+      client.Put(server.BaseUrl() + "node.json", R"({"a":1})", {"X-Probe: yes"}, [&](const HttpResponse& r) {
+        put = r;
+        callbackThread = std::this_thread::get_id();
+      });
   EXPECT_TRUE(Finish(id, put).ok);
   EXPECT_EQ(callbackThread, std::this_thread::get_id());
   EXPECT_EQ(server.Stored("node.json"), R"({"a":1})");
@@ -103,7 +106,8 @@ TEST_F(HttpClientTest, ManyRequestsInFlightEachCompleteOnceWithTheirOwnBody) {
 TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
   server.Hold("held.json");
   bool heldCalled = false;
-  const auto held = client.Get(server.BaseUrl() + "held.json", {}, [&](const HttpResponse&) { heldCalled = true; });
+  const auto held =
+      client.Get(server.BaseUrl() + "held.json", {}, [&](const HttpResponse&) { heldCalled = true; });
   ASSERT_TRUE(PumpUntil(client, [&] { return server.Requests() == 1; }));
   EXPECT_TRUE(client.Cancel(held));
   EXPECT_FALSE(client.Cancel(held));
@@ -113,7 +117,8 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
   // A callback may cancel another request that is still out.
   server.Hold("held2.json");
   bool secondCalled = false;
-  const auto second = client.Get(server.BaseUrl() + "held2.json", {}, [&](const HttpResponse&) { secondCalled = true; });
+  const auto second =
+      client.Get(server.BaseUrl() + "held2.json", {}, [&](const HttpResponse&) { secondCalled = true; });
   bool firstDone = false;
   client.Get(server.BaseUrl() + "free.json", {}, [&](const HttpResponse&) {
     firstDone = true;

@@ -92,7 +92,8 @@ TEST(Record, RoundTripKeepsEveryValue) {
   EXPECT_EQ(back->cards, sample.cards);
   ASSERT_EQ(back->rates.size(), sample.rates.size());
   for (std::size_t i = 0; i < sample.rates.size(); ++i) {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(back->rates[i]), std::bit_cast<std::uint32_t>(sample.rates[i])) << i;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(back->rates[i]), std::bit_cast<std::uint32_t>(sample.rates[i]))
+        << i;
   }
   EXPECT_EQ(back->marks, sample.marks);
   EXPECT_EQ(back->names, sample.names);
@@ -101,8 +102,14 @@ TEST(Record, RoundTripKeepsEveryValue) {
 
 TEST(Record, FloatsUseTheShortestTextThatReadsBack) {
   const std::pair<float, const char*> cases[] = {
-      {0.1f, "0.1"},           {1.0f, "1"},         {-2.5f, "-2.5"},   {1875000064.0f, "1.875e+09"},
-      {16777216.0f, "16777216"}, {123456.7f, "123456.7"}, {1e-45f, "1e-45"}, {0.0f, "0"},
+      {0.1f, "0.1"},
+      {1.0f, "1"},
+      {-2.5f, "-2.5"},
+      {1875000064.0f, "1.875e+09"},
+      {16777216.0f, "16777216"},
+      {123456.7f, "123456.7"},
+      {1e-45f, "1e-45"},
+      {0.0f, "0"},
       {-0.0f, "-0.0"},
   };
   for (const auto& [value, text] : cases) {
@@ -146,10 +153,10 @@ TEST(Record, ValuesOfTheWrongTypeOrRangeKeepTheirDefaultsAndAreReported) {
     const char* key;
   };
   const Case cases[] = {
-      {R"({"Alvl":2147483648})", "Alvl"},   {R"({"Alvl":1.5})", "Alvl"},
-      {R"({"Alvl":"3"})", "Alvl"},          {R"({"flag":1})", "flag"},
-      {R"({"zName":5})", "zName"},          {R"({"quantities":[256]})", "quantities"},
-      {R"({"cards":[1,"x"]})", "cards"},    {R"({"big":18446744073709551615})", "big"},
+      {R"({"Alvl":2147483648})", "Alvl"}, {R"({"Alvl":1.5})", "Alvl"},
+      {R"({"Alvl":"3"})", "Alvl"},        {R"({"flag":1})", "flag"},
+      {R"({"zName":5})", "zName"},        {R"({"quantities":[256]})", "quantities"},
+      {R"({"cards":[1,"x"]})", "cards"},  {R"({"big":18446744073709551615})", "big"},
       {R"({"coins":true})", "coins"},
   };
   for (const Case& c : cases) {
@@ -167,8 +174,8 @@ TEST(Record, NullAndNonObjectsAreNoRecord) {
     const char* text;
     bool problem;
   };
-  const Case cases[] = {{"null", false}, {" null \r\n", false}, {"", true},
-                        {"{\"Alvl\":", true}, {"[]", true},   {"\"text\"", true}};
+  const Case cases[] = {{"null", false},      {" null \r\n", false}, {"", true},
+                        {"{\"Alvl\":", true}, {"[]", true},          {"\"text\"", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string problem;
@@ -178,8 +185,9 @@ TEST(Record, NullAndNonObjectsAreNoRecord) {
 }
 
 TEST(Record, LargeIntegersStayExact) {
-  for (std::int64_t value : {std::int64_t{1875000064}, std::int64_t{9007199254740993},
-                             std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+  for (std::int64_t value :
+       {std::int64_t{1875000064}, std::int64_t{9007199254740993}, std::numeric_limits<std::int64_t>::max(),
+        std::numeric_limits<std::int64_t>::min()}) {
     Sample sample;
     sample.big = value;
     EXPECT_EQ(ReadRecord<Sample>(WriteRecord(sample))->big, value);

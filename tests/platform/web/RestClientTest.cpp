@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "TestServer.h"
 #include "platform/engine/Log.h"
 #include "platform/web/PathKey.h"
 #include "platform/web/RestClient.h"
-#include "TestServer.h"
 
 namespace hatchery {
 namespace {
@@ -73,7 +73,10 @@ TEST_F(RestClientTest, RecordRoundTripsThroughTheServer) {
   bool stored = false;
   bool okSeen = false;
   Counter counter{9, "x"};
-  const auto id = rest.Put("NextID.json", counter, [&](bool ok) { okSeen = ok; stored = true; });
+  const auto id = rest.Put("NextID.json", counter, [&](bool ok) {
+    okSeen = ok;
+    stored = true;
+  });
   counter.NextID = 10;  // the body was made when the put was issued
   ASSERT_TRUE(Wait(id, stored));
   EXPECT_TRUE(okSeen);
@@ -154,17 +157,20 @@ TEST_F(RestClientTest, EveryRequestCarriesTheCredentialsHeader) {
 
 TEST_F(RestClientTest, KeyedPathAddressesExactlyOneNode) {
   bool done = false;
-  ASSERT_TRUE(Wait(rest.Put("Players/" + PathKey("a/b?c#d") + ".json", Counter{}, [&](bool) { done = true; }), done));
+  ASSERT_TRUE(
+      Wait(rest.Put("Players/" + PathKey("a/b?c#d") + ".json", Counter{}, [&](bool) { done = true; }), done));
   EXPECT_EQ(server.LastTarget(), "/Players/a%2Fb%3Fc%23d.json");
 }
 
 TEST_F(RestClientTest, PathsThatWouldAddressAParentAreRefused) {
   for (const char* path : {"", ".json", "Players/.json", "Players//x.json", "Players/../x.json",
-                                  "Players/..json", "/Players/x.json"}) {
+                           "Players/..json", "/Players/x.json"}) {
     SCOPED_TRACE(path);
     log.clear();
     int calls = 0;
-    EXPECT_EQ(rest.Get<Counter>(path, [&](std::optional<Counter>) { ++calls; }, [&] { ++calls; }), 0u);
+    EXPECT_EQ(rest.Get<Counter>(
+                  path, [&](std::optional<Counter>) { ++calls; }, [&] { ++calls; }),
+              0u);
     EXPECT_EQ(rest.Put(path, Counter{}, [&](bool) { ++calls; }), 0u);
     EXPECT_EQ(rest.Delete(path, [&](bool) { ++calls; }), 0u);
     http.Pump();

@@ -5,9 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
 #include <algorithm>
 #include <cctype>
-#include <httplib.h>
 
 #include "platform/web/HttpClient.h"
 

@@ -44,8 +44,8 @@ class TestServer {
     int status;
     std::string body;
   };
-  void Handle(const std::string& method, const std::string& target, const std::string& body,
-              int& status, std::string& reply);
+  void Handle(const std::string& method, const std::string& target, const std::string& body, int& status,
+              std::string& reply);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;

@@ -5,12 +5,12 @@
 #include <string>
 #include <thread>
 
+#include "TestServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/web/RestClient.h"
 #include "platform/web/WebGet.h"
 #include "support/EngineTest.h"
-#include "TestServer.h"
 
 namespace hatchery {
 namespace {
@@ -91,7 +91,8 @@ TEST_F(WebGetTest, RestContinuationRunsAfterASceneChange) {
   RestClient& rest = RestClient::Instance();
   rest.SetBaseUrl(server.BaseUrl());
   std::optional<std::int64_t> got;
-  rest.Get<Counter>("NextID.json", [&](std::optional<Counter> record) { got = record ? record->NextID : -1; });
+  rest.Get<Counter>("NextID.json",
+                    [&](std::optional<Counter> record) { got = record ? record->NextID : -1; });
   Frames(1);
   LoadScene("Other", [](Scene& s) { s.CreateObject("x"); });
   server.Release();
