@@ -4,9 +4,9 @@ namespace hatchery {
 
 class GameManager;
 
-// Steps of the game manager that other pieces of the game provide: each stand-in keeps its step's
-// place in the start-up or the frame and does what the game does without that piece, which is
-// nothing. The change that builds a piece calls it in its place and deletes its stand-in here.
+// Steps of the game manager that rest on the cloud records and the rewards: each stand-in keeps its
+// step's place in the start-up or the frame and does what the game does without that step, which is
+// nothing. The change that builds a step calls it in its place and deletes its stand-in here.
 namespace GameManagerStandIn {
 // The offline earnings, `setofflineCoins` 1.5 s after start, which also set the world pictures; the
 // scene's CoverLiftStandIn sets them meanwhile.
