@@ -5,6 +5,7 @@
 
 #include "app/SpriteCatalogue.h"
 #include "app/TextRenderer.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"

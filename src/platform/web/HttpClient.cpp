@@ -61,8 +61,7 @@ HttpClient& HttpClient::Instance() {
   return *instance;
 }
 
-HttpClient::RequestId HttpClient::Get(const std::string& url, const HttpHeaders& headers,
-                                      Callback done) {
+HttpClient::RequestId HttpClient::Get(const std::string& url, const HttpHeaders& headers, Callback done) {
   return Start("GET", url, nullptr, headers, std::move(done));
 }
 
@@ -74,14 +73,12 @@ HttpClient::RequestId HttpClient::Put(const std::string& url, const std::string&
   return Start("PUT", url, &jsonBody, withType, std::move(done));
 }
 
-HttpClient::RequestId HttpClient::Delete(const std::string& url, const HttpHeaders& headers,
-                                         Callback done) {
+HttpClient::RequestId HttpClient::Delete(const std::string& url, const HttpHeaders& headers, Callback done) {
   return Start("DELETE", url, nullptr, headers, std::move(done));
 }
 
-HttpClient::RequestId HttpClient::Start(const char* method, const std::string& url,
-                                        const std::string* body, const HttpHeaders& headers,
-                                        Callback done) {
+HttpClient::RequestId HttpClient::Start(const char* method, const std::string& url, const std::string* body,
+                                        const HttpHeaders& headers, Callback done) {
   if (multi_ == nullptr) return 0;
   auto transfer = std::make_unique<Transfer>();
   transfer->easy = curl_easy_init();
@@ -167,10 +164,10 @@ void HttpClient::Finish(RequestId id, int curlResult) {
     response.body = std::move(transfer->received);
   } else {
     const std::string reason =
-        curlResult != CURLE_OK
-            ? (transfer->error[0] != '\0' ? std::string(transfer->error)
-                                          : std::string(curl_easy_strerror(static_cast<CURLcode>(curlResult))))
-            : "HTTP status " + std::to_string(response.status);
+        curlResult != CURLE_OK ? (transfer->error[0] != '\0'
+                                      ? std::string(transfer->error)
+                                      : std::string(curl_easy_strerror(static_cast<CURLcode>(curlResult))))
+                               : "HTTP status " + std::to_string(response.status);
     Log::Warning("HTTP " + transfer->method + " " + WithoutQuery(transfer->url) + " failed: " + reason);
   }
   if (!transfer->done) return;

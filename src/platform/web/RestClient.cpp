@@ -58,14 +58,14 @@ void RestClient::LogUnreadable(const std::string& path, const std::string& probl
 }
 
 RestClient::RequestId RestClient::GetText(std::string_view path,
-                                          std::function<void(const std::string&)> onBody,
-                                          Failure onFailure) {
+                                          std::function<void(const std::string&)> onBody, Failure onFailure) {
   if (Refuses("GET", path)) return 0;
   return http_.Get(Url(path), Headers(),
-                   Reply([onBody = std::move(onBody)](const HttpResponse& response) {
-                     if (onBody) onBody(response.body);
-                   },
-                         std::move(onFailure)));
+                   Reply(
+                       [onBody = std::move(onBody)](const HttpResponse& response) {
+                         if (onBody) onBody(response.body);
+                       },
+                       std::move(onFailure)));
 }
 
 RestClient::RequestId RestClient::PutText(std::string_view path, const std::string& json, Done done) {
