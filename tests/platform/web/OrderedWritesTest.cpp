@@ -10,7 +10,7 @@
 #include "services/ServicesClient.h"
 #include "support/DelayingProxy.h"
 #include "support/ServicesProcess.h"
-#include "web_TestServer.h"
+#include "TestServer.h"
 
 namespace hatchery {
 namespace {
