@@ -7,9 +7,10 @@
 
 namespace hatchery::ads {
 namespace {
+// Never destroyed: stand-ins held in statics leave it at exit, in any order.
 std::vector<EachFrame*>& Live() {
-  static std::vector<EachFrame*> live;
-  return live;
+  static auto* live = new std::vector<EachFrame*>;
+  return *live;
 }
 }  // namespace
 

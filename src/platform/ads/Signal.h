@@ -42,9 +42,10 @@ class [[nodiscard]] Subscription {
 
   void Disconnect() {
     if (!slot_) return;
-    std::lock_guard hold(slot_->lock);
-    slot_->connected = false;
-    slot_.reset();
+    // The slot may be the last reference: it must outlive the hold on its lock.
+    const std::shared_ptr<detail::SlotBase> slot = std::move(slot_);
+    std::lock_guard hold(slot->lock);
+    slot->connected = false;
   }
   bool connected() const { return slot_ != nullptr; }
 
