@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/Configuration.h"
+#include "platform/web/Session.h"
 
 using namespace hatchery;
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hatchery: cannot read the script %s\n", options.scriptFile.c_str());
     return 2;
   }
+
+  Session::Instance()->Start();  // every database request carries a session, anonymous at first
 
   app::App window;
   const std::filesystem::path assets =
