@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/Desktop.h"
 #include "app/FontSet.h"
 #include "app/SceneDrawer.h"
 #include "app/SpriteCatalogue.h"
@@ -14,6 +15,13 @@
 #include "platform/ui/InputField.h"
 
 namespace hatchery::app {
+
+namespace {
+bool NoWindow(const std::string& why) {
+  std::fprintf(stderr, "hatchery: %s.\n%s\n", why.c_str(), desktop::kAdvice);
+  return false;
+}
+}  // namespace
 
 App::App() = default;
 
@@ -34,21 +42,23 @@ bool App::Open(int windowW, int windowH, const std::filesystem::path& assets) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // The software renderer shows its picture through the window surface, without a GL upload.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "hatchery: cannot start the video system: %s\n", SDL_GetError());
-    return false;
-  }
+  if (const std::string missing = desktop::MissingDisplay(); !missing.empty()) return NoWindow(missing);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return NoWindow(std::string("cannot start the video system (") + SDL_GetError() + ")");
+  if (desktop::FellBackOffScreen()) return NoWindow("no display answers at DISPLAY or WAYLAND_DISPLAY");
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "hatchery: cannot start the font system: %s\n", TTF_GetError());
     return false;
   }
   IMG_Init(IMG_INIT_PNG);
+  if (windowW <= 0 || windowH <= 0) {
+    const SDL_Point size = desktop::DefaultWindowSize();
+    windowW = size.x;
+    windowH = size.y;
+  }
   window_ = SDL_CreateWindow("Hatchery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    std::fprintf(stderr, "hatchery: cannot open a window: %s\n", SDL_GetError());
-    return false;
-  }
+  if (!window_) return NoWindow(std::string("cannot open a window (") + SDL_GetError() + ")");
   SDL_SetWindowMinimumSize(window_, 180, 320);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -200,6 +210,8 @@ void App::Draw() {
   sprites_->EndFrame();
   text_->EndFrame();
 }
+
+const SceneDrawer& App::drawer() const { return *drawer_; }
 
 void App::Present() { SDL_RenderPresent(renderer_); }
 

@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/App.h"
@@ -17,14 +18,23 @@ using namespace hatchery;
 
 namespace {
 
+// A settings file that was given or found but cannot be used stops the program with one message:
+// going on with the defaults would quietly talk to other addresses than the player chose.
 bool Configure(const app::Options& o) {
-  if (!o.configFile.empty()) {
-    if (!Configuration::Load(o.configFile)) {
-      std::fprintf(stderr, "hatchery: cannot read the settings file %s\n", o.configFile.c_str());
-      return false;
-    }
-  } else {
-    Configuration::LoadDefaultFile();
+  std::error_code ec;
+  if (!o.configFile.empty() && !std::filesystem::exists(o.configFile, ec)) {
+    std::fprintf(stderr, "hatchery: the settings file %s given with --config does not exist\n",
+                 o.configFile.c_str());
+    return false;
+  }
+  const std::filesystem::path file =
+      o.configFile.empty() ? Configuration::DefaultFile() : std::filesystem::path(o.configFile);
+  std::string problem;
+  if (!Configuration::Load(file, &problem)) {
+    std::fprintf(
+        stderr, "hatchery: cannot use the settings file %s: %s. Mend it, or remove it to use the defaults.\n",
+        file.c_str(), problem.c_str());
+    return false;
   }
   if (!o.servicesUrl.empty()) {
     std::string base = o.servicesUrl;

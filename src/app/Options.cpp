@@ -12,7 +12,7 @@ std::string UsageText() {
          "  --screenshot FILE           save the window as a PNG and quit ...\n"
          "  --after SECONDS             ... this many seconds after start (default 3)\n"
          "  --script FILE               run a test script (click NAME, wait S, screenshot FILE, quit, ...)\n"
-         "  --window WxH                window size in pixels (default 540x960)\n"
+         "  --window WxH                window size in pixels (default 540x960, larger on a large screen)\n"
          "  --assets FOLDER             picture files (default: the assets folder next to the program)\n"
          "  --scene NAME                the scene to open (default GameScene)\n"
          "  --help                      show this text\n";

@@ -77,6 +77,7 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
                        bool caretOn) {
   const Rect canvas{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
   bool clipping = false;
+  labels_.clear();
   for (const DrawItem& item : items) {
     const bool needClip = item.clip.x > canvas.x || item.clip.y > canvas.y || item.clip.w < canvas.w || item.clip.h < canvas.h;
     if (item.rotation == 0 && item.rect.Intersect(item.clip).w <= 0) continue;
@@ -140,12 +141,16 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
         if (field == focused && caretOn) shown += "|";
         Rect inner{item.rect.x + 16, item.rect.y, item.rect.w - 32, item.rect.h};
         const float size = std::min(40.0f, item.rect.h * 0.5f);
-        if (placeholder && !(field == focused && caretOn))
-          text_.Draw(field->placeholder, size, Color{0.5f, 0.5f, 0.5f, 1}, Text::Align::Left, false, inner, vp);
-        else
-          text_.Draw(shown, size, Color{0.1f, 0.1f, 0.1f, 1}, Text::Align::Left, false, inner, vp);
+        const int px =
+            placeholder && !(field == focused && caretOn)
+                ? text_.Draw(field->placeholder, size, Color{0.5f, 0.5f, 0.5f, 1}, Text::Align::Left, false,
+                             inner, vp)
+                : text_.Draw(shown, size, Color{0.1f, 0.1f, 0.1f, 1}, Text::Align::Left, false, inner, vp);
+        if (px > 0) labels_.push_back({&o, px});
       } else if (auto* text = dynamic_cast<Text*>(comp.get())) {
-        text_.Draw(text->text, text->fontSize, text->color, text->alignment, text->bold, item.rect, vp);
+        const int px =
+            text_.Draw(text->text, text->fontSize, text->color, text->alignment, text->bold, item.rect, vp);
+        if (px > 0) labels_.push_back({&o, px});
       }
     }
   }

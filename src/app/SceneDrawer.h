@@ -23,6 +23,13 @@ class SceneDrawer {
       : renderer_(renderer), sprites_(sprites), text_(text) {}
   void Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused, bool caretOn);
 
+  // Every label of the last drawing with the smallest pixel size its words were drawn at.
+  struct DrawnLabel {
+    const GameObject* object;
+    int pixels;
+  };
+  const std::vector<DrawnLabel>& labels() const { return labels_; }
+
  private:
   void Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip, const DrawItem& item,
                const Viewport& vp);
@@ -32,6 +39,7 @@ class SceneDrawer {
   SDL_Renderer* renderer_;
   SpriteCatalogue& sprites_;
   TextRenderer& text_;
+  std::vector<DrawnLabel> labels_;
 };
 
 }  // namespace hatchery::app

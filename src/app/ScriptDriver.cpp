@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/SceneDrawer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Image.h"
@@ -104,6 +105,25 @@ bool ScriptDriver::Click(App& app, const std::string& name) {
   return true;
 }
 
+void ScriptDriver::ExpectMinText(const App& app, const std::string& line, const std::string& pixels) {
+  int least = 0;
+  const auto [end, ec] = std::from_chars(pixels.data(), pixels.data() + pixels.size(), least);
+  if (ec != std::errc() || end != pixels.data() + pixels.size() || least <= 0) {
+    Report(false, line + ": needs a number of pixels");
+    return;
+  }
+  int small = 0;
+  for (const SceneDrawer::DrawnLabel& label : app.drawer().labels()) {
+    if (label.pixels >= least) continue;
+    ++small;
+    const std::string text =
+        label.object->GetComponent<Text>() ? label.object->GetComponent<Text>()->text : "";
+    std::printf("script: small label %s %d px \"%s\"\n", label.object->name().c_str(), label.pixels,
+                text.c_str());
+  }
+  Report(small == 0, line + (small ? " (" + std::to_string(small) + " smaller)" : ""));
+}
+
 bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
   const auto [cmd, rest] = SplitFirst(line);
   if (cmd == "quit") return false;
@@ -155,6 +175,10 @@ bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
     const bool negate = !sprite.empty() && sprite[0] == '!';
     const bool ok = o && (negate ? shown != sprite.substr(1) : shown == sprite);
     Report(ok, line + " (shows \"" + shown + "\")");
+    return true;
+  }
+  if (cmd == "expect-min-text") {
+    ExpectMinText(app, line, rest);
     return true;
   }
   Report(false, "unknown command: " + line);

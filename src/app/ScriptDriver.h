@@ -16,6 +16,9 @@ class App;
 //   expect-active NAME / expect-hidden NAME
 //   expect-text NAME TEXT         the label shows exactly TEXT
 //   expect-sprite NAME SPRITE     the picture shows SPRITE; "!SPRITE" for anything else
+//   expect-min-text PIXELS        every label drawn in the last frame is at least PIXELS high (font
+//                                 size in window pixels); each smaller one is printed as
+//                                 "script: small label NAME N px "TEXT""
 //   quit                  end the program (exit status 1 when a command failed)
 // Lines starting with # are comments. Each result is printed as "script: ok ..." or "script: FAIL ...".
 class ScriptDriver {
@@ -29,6 +32,7 @@ class ScriptDriver {
  private:
   bool Run(App& app, const std::string& line, float gameTime);
   bool Click(App& app, const std::string& name);
+  void ExpectMinText(const App& app, const std::string& line, const std::string& pixels);
   void Report(bool ok, const std::string& what);
 
   std::vector<std::string> lines_;

@@ -57,21 +57,22 @@ SpriteCatalogue::Base& SpriteCatalogue::BaseOf(const std::string& name) {
       }
     }
   }
-  if (!b.surface && !PictureMaker::IsSized(name)) {
-    b.surface = maker_.Make(name);
-    b.source = b.surface ? (EmojiFor(name) ? "emoji" : "drawn") : "";
+  if (!b.surface) {
+    if (PictureMaker::IsDrawn(name)) {
+      b.source = "drawn";
+    } else if ((b.surface = maker_.Make(name))) {
+      b.source = EmojiFor(name) ? "emoji" : "drawn";
+    } else {
+      b.source = "badge";
+    }
   }
-  if (!b.surface && !PictureMaker::IsSized(name)) {
-    b.surface = maker_.Badge(name);
-    b.source = "badge";
-  }
-  if (PictureMaker::IsSized(name)) b.source = "drawn";
   return bases_.emplace(name, b).first->second;
 }
 
 float SpriteCatalogue::Aspect(const std::string& name) {
   Base& b = BaseOf(name);
-  return b.surface && b.surface->h > 0 ? static_cast<float>(b.surface->w) / b.surface->h : 1.0f;
+  if (b.surface) return b.surface->h > 0 ? static_cast<float>(b.surface->w) / b.surface->h : 1.0f;
+  return b.source == "drawn" ? PictureMaker::DrawnAspect(name) : 1.0f;
 }
 
 std::string SpriteCatalogue::Source(const std::string& name) { return BaseOf(name).source; }
@@ -88,16 +89,17 @@ SDL_Texture* SpriteCatalogue::Get(const std::string& name, int w, int h) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
+  Base& b = BaseOf(name);
   SDL_Surface* sized = nullptr;
-  if (PictureMaker::IsSized(name)) {
-    sized = maker_.MakeSized(name, w, h);
-  } else {
-    Base& b = BaseOf(name);
-    if (!b.surface) return nullptr;
+  if (b.surface) {
     sized = NewSurface(w, h);
     SDL_SetSurfaceBlendMode(b.surface, SDL_BLENDMODE_NONE);
-    if (b.surface->w == w && b.surface->h == h) SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
-    else SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
+    if (b.surface->w == w && b.surface->h == h)
+      SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
+    else
+      SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
+  } else {
+    sized = b.source == "badge" ? maker_.Badge(name, w, h) : maker_.Draw(name, w, h);
   }
   SDL_Texture* texture = Upload(sized);
   scaled_[key] = {texture, frame_};
@@ -131,7 +133,7 @@ SDL_Texture* SpriteCatalogue::GetShape(const std::string& name, int w, int h, SD
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  SDL_Surface* s = maker_.MakeSized(name, w, h);
+  SDL_Surface* s = maker_.Draw(name, w, h);
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {

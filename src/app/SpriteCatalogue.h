@@ -13,7 +13,8 @@ class FontSet;
 
 // Every named picture: the file assets/<name>.png when there is one, else a generated picture (an
 // emoji of the colour emoji font, a drawn egg, world, card, ...), else a badge with the name's
-// initials. Each picture is made once and kept as a texture at each pixel size it is drawn at.
+// initials. Files and emoji are read once and scaled; drawn pictures and badges are drawn at each
+// pixel size they are shown at. Each size is kept as a texture while it is used.
 class SpriteCatalogue {
  public:
   SpriteCatalogue(SDL_Renderer* renderer, FontSet& fonts, std::filesystem::path assetsFolder);
@@ -37,7 +38,7 @@ class SpriteCatalogue {
 
  private:
   struct Base {
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* surface = nullptr;  // none for pictures drawn at each size
     std::string source;
   };
   struct Scaled {

@@ -76,9 +76,9 @@ const TextRenderer::Word& TextRenderer::WordTexture(const std::string& word, int
   return words_.emplace(key, w).first->second;
 }
 
-void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
-                        const Rect& canvasRect, const Viewport& vp) {
-  if (text.empty() || color.a <= 0) return;
+int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
+                       const Rect& canvasRect, const Viewport& vp) {
+  if (text.empty() || color.a <= 0) return 0;
   const std::vector<Piece> pieces = Pieces(ParseRichText(text, fontSize));
   const SDL_FRect box = vp.ToWindow(canvasRect);
 
@@ -133,6 +133,7 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
   float y = box.y + (box.h - total) / 2;
   const bool shadow = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.6f;
   const Uint8 alpha = static_cast<Uint8>(std::clamp(color.a, 0.0f, 1.0f) * 255);
+  int smallest = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     float lineW = widths[i];
     // Trailing blanks do not count for alignment.
@@ -158,6 +159,7 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
       } else {
         const Word& word = WordTexture(pl.piece->text, pl.px, bold);
         if (word.texture) {
+          smallest = smallest == 0 ? pl.px : std::min(smallest, pl.px);
           SDL_FRect dst{std::round(x), std::round(baseline - word.h / 2.0f), static_cast<float>(word.w),
                         static_cast<float>(word.h)};
           if (shadow) {
@@ -177,6 +179,7 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
     }
     y += heights[i];
   }
+  return smallest;
 }
 
 void TextRenderer::EndFrame() {

@@ -1,8 +1,11 @@
 #include "platform/system/Configuration.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "platform/engine/Log.h"
@@ -88,20 +91,45 @@ void ResetToDefaults() {
   Rebuild();
 }
 
-bool Load(const std::filesystem::path& file) {
+namespace {
+// The file's JSON object, or nothing with the reason in `problem`.
+std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file, std::string& problem) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    problem = "it is not a file";
+    return std::nullopt;
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) {
+    problem = std::string("it cannot be read (") + std::strerror(errno) + ")";
+    return std::nullopt;
+  }
+  try {
+    auto json = nlohmann::json::parse(text.str());
+    if (json.is_object()) return json;
+    problem = "it holds JSON but not an object of settings";
+  } catch (const nlohmann::json::parse_error& e) {
+    problem = "it is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+bool Load(const std::filesystem::path& file, std::string* problem) {
   const std::string base = S().base;
   S().overrides.clear();
   Rebuild();
-  std::ifstream in(file);
-  if (!in) return true;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    Log::Error("settings file is not a JSON object, using defaults: " + file.string());
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  std::string why;
+  const auto json = ReadObject(file, why);
+  if (!json) {
+    if (problem) *problem = why;
     return false;
   }
-  for (auto& [k, v] : json.items()) {
+  for (auto& [k, v] : json->items()) {
     if (!Known(k) || !v.is_string()) {
       Log::Warning("settings file: ignored key " + k);
       continue;
@@ -113,7 +141,9 @@ bool Load(const std::filesystem::path& file) {
   return true;
 }
 
-bool LoadDefaultFile() { return Load(ConfigDir() / "settings.json"); }
+std::filesystem::path DefaultFile() { return ConfigDir() / "settings.json"; }
+
+bool LoadDefaultFile(std::string* problem) { return Load(DefaultFile(), problem); }
 
 std::vector<std::string> Keys() {
   if (S().values.empty()) Rebuild();
