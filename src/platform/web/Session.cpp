@@ -8,6 +8,7 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/system/Configuration.h"
 #include "platform/system/PlayerPrefs.h"
+#include "platform/text/LowerCase.h"
 #include "platform/web/RestClient.h"
 
 namespace hatchery {
@@ -39,13 +40,6 @@ std::string DeviceSecret() {
     secret += kHex[byte & 0x0F];
   }
   return secret;
-}
-
-std::string LowerCased(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
 }
 
 SignInResult ResultOf(const HttpResponse& response) {
@@ -225,7 +219,7 @@ void Session::SignIn(std::string_view name, std::string_view password, Done done
 }
 
 void Session::SignInGuest(std::string_view name, Done done) {
-  const std::string key = LowerCased(name);
+  const std::string key = LowerCase(name);
   const std::string secret = PlayerPrefs::GetString(kGuestSecretSetting);
   if (key.empty() || PlayerPrefs::GetString(kGuestNameSetting) != key || secret.empty()) {
     if (done) done(SignInResult::Refused);
