@@ -111,6 +111,7 @@ Admission AccountsGate::admitDeveloper(Access access, const NodePath& path, cons
     if (path.keys.size() == 2 && path.keys[0] == kPlayerCollection && path.keys[1] != caller.accountKey) {
       admission.afterCommit = [this](const NodePath& removed, std::string_view) {
         store_.removeAccount(removed.keys[1]);
+        sessions_.forgetAccount(removed.keys[1]);
       };
     } else if (path.keys.empty() || within(path, {kEmailCollection})) {
       admission.afterCommit = [this](const NodePath& removed, std::string_view) {

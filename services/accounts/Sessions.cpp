@@ -1,11 +1,15 @@
 #include "Sessions.h"
 
+#include <mutex>
+
 #include "Tokens.h"
 
 namespace hatchery::services {
 namespace {
 
 constexpr Millis kSweepEvery = 60 * 1000;
+constexpr Millis kTrustFor = 1000;
+constexpr size_t kMostRemembered = 200000;
 
 Millis millis(std::chrono::seconds span) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
@@ -39,7 +43,32 @@ IssuedTokens Sessions::open(std::string_view accountKey) {
 }
 
 std::optional<TokenGrant> Sessions::check(std::string_view accessToken) {
-  return store_.token(tokenHash(accessToken), TokenKind::Access, now());
+  const Millis at = now();
+  const std::string hash = tokenHash(accessToken);
+  if (std::optional<TokenGrant> grant = remembered(hash, at)) return grant;
+  std::optional<TokenGrant> grant = store_.token(hash, TokenKind::Access, at);
+  if (grant) remember(hash, *grant, at);
+  return grant;
+}
+
+std::optional<TokenGrant> Sessions::remembered(const std::string& hash, Millis at) const {
+  std::shared_lock lock(checkedMutex_);
+  const auto found = checked_.find(hash);
+  if (found == checked_.end() || at - found->second.checkedAt >= kTrustFor ||
+      found->second.grant.expires <= at)
+    return std::nullopt;
+  return found->second.grant;
+}
+
+void Sessions::remember(const std::string& hash, const TokenGrant& grant, Millis at) {
+  std::unique_lock lock(checkedMutex_);
+  if (checked_.size() >= kMostRemembered) checked_.clear();
+  checked_[hash] = Checked{grant, at};
+}
+
+void Sessions::forgetAccount(std::string_view accountKey) {
+  std::unique_lock lock(checkedMutex_);
+  std::erase_if(checked_, [&](const auto& entry) { return entry.second.grant.accountKey == accountKey; });
 }
 
 std::optional<std::pair<TokenGrant, IssuedTokens>> Sessions::refresh(std::string_view refreshToken) {
@@ -54,6 +83,11 @@ std::optional<std::pair<TokenGrant, IssuedTokens>> Sessions::refresh(std::string
   return std::pair{*grant, issued};
 }
 
-void Sessions::close(std::string_view token) { store_.removeToken(tokenHash(token)); }
+void Sessions::close(std::string_view token) {
+  const std::string hash = tokenHash(token);
+  store_.removeToken(hash);
+  std::unique_lock lock(checkedMutex_);
+  checked_.erase(hash);
+}
 
 }  // namespace hatchery::services

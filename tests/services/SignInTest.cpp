@@ -1,6 +1,7 @@
 #include <sodium.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +22,17 @@ class ServicesSignInTest : public ServicesTest {
   // The status of a read of a player node with `token`.
   int readStatus(const std::string& token) {
     return ServicesClient(services, token).get("/db/Players/someone.json").status;
+  }
+  // The status `read` gives once it changes to `expected`, trying for two seconds: the services trust
+  // a checked token for up to a second.
+  static int settlesAt(int expected, const std::function<int()>& read) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int status = read();
+    while (status != expected && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      status = read();
+    }
+    return status;
   }
   std::string fileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -253,11 +265,12 @@ TEST_F(ServicesSignInTest, TheDeveloperRoleIsGrantedAndRevokedByTheOperatorComma
   const std::string token = signUp(services, "Amy", "pw");
   ServicesClient amy(services, token);
   EXPECT_EQ(amy.get("/db/Players.json").status, 403);
+  const auto readAll = [&] { return amy.get("/db/Players.json").status; };
   EXPECT_EQ(services.runCommand({"grant-developer", "AMY"}), 0);
-  EXPECT_EQ(amy.get("/db/Players.json").status, 200);  // at once, on the session amy already has
+  EXPECT_EQ(settlesAt(200, readAll), 200);  // on the session amy already has
   EXPECT_EQ(post("sign-in", {{"name", "amy"}, {"password", "pw"}}).json()["role"], "developer");
   EXPECT_EQ(services.runCommand({"revoke-developer", "amy"}), 0);
-  EXPECT_EQ(amy.get("/db/Players.json").status, 403);
+  EXPECT_EQ(settlesAt(403, readAll), 403);
   EXPECT_EQ(services.runCommand({"grant-developer", "nobody"}), 1);
   EXPECT_NE(services.output().find("no account named nobody"), std::string::npos);
 }
