@@ -7,7 +7,7 @@
 #include "core/VarCntrl.h"
 #include "online/EggsPanelData.h"
 #include "online/PlayerData.h"
-#include "pets/PetSpecies.h"
+#include "data/PetSpecies.h"
 #include "pets/Pets.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/web/Record.h"

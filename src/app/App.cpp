@@ -10,6 +10,7 @@
 #include "app/SceneDrawer.h"
 #include "app/SpriteCatalogue.h"
 #include "app/TextRenderer.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/InputField.h"
@@ -148,8 +149,10 @@ bool App::PollEvents() {
         SDL_GetWindowSize(window_, &ww, &wh);
         const float k = static_cast<float>(viewport_.windowW) / ww;
         const float x = viewport_.CanvasX(e.button.x * k), y = viewport_.CanvasY(e.button.y * k);
-        if (e.type == SDL_MOUSEBUTTONDOWN) PointerDown(x, y);
-        else PointerUp(x, y);
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          PointerDown(x, y);
+        else
+          PointerUp(x, y);
         break;
       }
       case SDL_MOUSEWHEEL:
@@ -220,7 +223,8 @@ bool App::SaveScreenshot(const std::string& file) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (ok) {
     // Opaque, whatever the window's alpha channel holds.
     SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
@@ -231,7 +235,8 @@ bool App::SaveScreenshot(const std::string& file) {
     ok = IMG_SavePNG(shot, file.c_str()) == 0;
   }
   SDL_FreeSurface(shot);
-  if (!ok) std::fprintf(stderr, "hatchery: cannot save the screenshot %s: %s\n", file.c_str(), SDL_GetError());
+  if (!ok)
+    std::fprintf(stderr, "hatchery: cannot save the screenshot %s: %s\n", file.c_str(), SDL_GetError());
   return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/ClickThrough.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -47,7 +48,8 @@ void VisitChildren(GameObject& o, const Context& ctx, std::vector<DrawItem>& out
   }
   std::vector<GameObject*> order;
   for (auto& k : kids) order.push_back(k.get());
-  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return SortingOrder(*a) < SortingOrder(*b); });
+  std::stable_sort(order.begin(), order.end(),
+                   [](auto* a, auto* b) { return SortingOrder(*a) < SortingOrder(*b); });
   for (auto* k : order) Visit(*k, ctx, out);
 }
 

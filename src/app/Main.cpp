@@ -9,8 +9,10 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "app/SpriteCatalogue.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/system/Configuration.h"
 #include "platform/web/Session.h"
 
@@ -44,7 +46,9 @@ bool Configure(const app::Options& o) {
   return true;
 }
 
-double ElapsedSeconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double ElapsedSeconds(Uint64 ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -75,25 +79,25 @@ int main(int argc, char** argv) {
   Session::Instance()->Start();  // every database request carries a session, anonymous at first
 
   app::App window;
-  const std::filesystem::path assets =
-      options.assets.empty() ? app::SpriteCatalogue::FindAssets("/proc/self/exe") : std::filesystem::path(options.assets);
+  const std::filesystem::path assets = options.assets.empty()
+                                           ? app::SpriteCatalogue::FindAssets("/proc/self/exe")
+                                           : std::filesystem::path(options.assets);
   if (!window.Open(options.windowW, options.windowH, assets)) return 1;
 
   Engine::Get().LoadSceneNow(options.scene);
   window.Relayout();
 
   Uint64 last = SDL_GetPerformanceCounter();
-  double gameTime = 0;
   bool shotTaken = false;
   int status = 0;
   for (;;) {
     if (!window.PollEvents()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(std::min(0.25, ElapsedSeconds(now - last)));
+    const float dt = static_cast<float>(ElapsedSeconds(now - last));
     last = now;
-    gameTime += dt;
-    window.Frame(dt);
-    if (scripted && !script.Step(window, static_cast<float>(gameTime))) break;
+    window.Frame(dt);  // the engine clamps a long frame
+    const float gameTime = Time::time();
+    if (scripted && !script.Step(window, gameTime)) break;
     if (!options.screenshotFile.empty() && !shotTaken && gameTime >= options.screenshotAfter) {
       shotTaken = true;
       if (!window.SaveScreenshot(options.screenshotFile)) status = 1;

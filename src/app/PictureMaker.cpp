@@ -20,12 +20,24 @@ SDL_Color NameColor(std::string_view name) {
   const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hue)) {
-    case 0: r = 1, g = x; break;
-    case 1: r = x, g = 1; break;
-    case 2: g = 1, b = x; break;
-    case 3: g = x, b = 1; break;
-    case 4: r = x, b = 1; break;
-    default: r = 1, b = x; break;
+    case 0:
+      r = 1, g = x;
+      break;
+    case 1:
+      r = x, g = 1;
+      break;
+    case 2:
+      g = 1, b = x;
+      break;
+    case 3:
+      g = x, b = 1;
+      break;
+    case 4:
+      r = x, b = 1;
+      break;
+    default:
+      r = 1, b = x;
+      break;
   }
   auto c = [](float v) { return static_cast<Uint8>(60 + v * 170); };
   return {c(r), c(g), c(b), 255};

@@ -5,6 +5,7 @@
 
 #include "app/SpriteCatalogue.h"
 #include "app/TextRenderer.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -51,7 +52,8 @@ void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (px.w <= 0 || px.h <= 0) return;
   const bool shape = sprite == "Rounded" || sprite == "RoundedOutline";
-  SDL_Texture* t = shape ? sprites_.GetShape(sprite, px.w, px.h, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)})
+  SDL_Texture* t = shape ? sprites_.GetShape(sprite, px.w, px.h,
+                                             {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)})
                          : sprites_.Get(sprite, px.w, px.h);
   if (!t) return;
   if (!shape) {
@@ -67,7 +69,8 @@ void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
     return;
   }
   if (item.rotation != 0 || flip) {
-    SDL_RenderCopyEx(renderer_, t, nullptr, &px, -item.rotation, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer_, t, nullptr, &px, -item.rotation, nullptr,
+                     flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   } else {
     SDL_RenderCopy(renderer_, t, nullptr, &px);
   }
@@ -79,7 +82,8 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
   bool clipping = false;
   labels_.clear();
   for (const DrawItem& item : items) {
-    const bool needClip = item.clip.x > canvas.x || item.clip.y > canvas.y || item.clip.w < canvas.w || item.clip.h < canvas.h;
+    const bool needClip =
+        item.clip.x > canvas.x || item.clip.y > canvas.y || item.clip.w < canvas.w || item.clip.h < canvas.h;
     if (item.rotation == 0 && item.rect.Intersect(item.clip).w <= 0) continue;
     if (item.rotation == 0 && item.rect.Intersect(item.clip).h <= 0) continue;
     if (needClip) {
@@ -114,8 +118,10 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
           Rect bar = item.rect;
           const float inset = std::min(6.0f, bar.h / 5);
           bar = {bar.x + inset, bar.y + inset, (bar.w - 2 * inset) * f, bar.h - 2 * inset};
-          if (bar.w >= bar.h * 0.5f) Rounded(bar, Color::FromBytes(255, 196, 40), vp);
-          else Fill(bar, Color::FromBytes(255, 196, 40), vp);
+          if (bar.w >= bar.h * 0.5f)
+            Rounded(bar, Color::FromBytes(255, 196, 40), vp);
+          else
+            Fill(bar, Color::FromBytes(255, 196, 40), vp);
         }
       } else if (auto* toggle = dynamic_cast<Toggle*>(comp.get())) {
         const float side = std::min(item.rect.w, item.rect.h) * 0.34f;

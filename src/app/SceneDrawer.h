@@ -31,8 +31,8 @@ class SceneDrawer {
   const std::vector<DrawnLabel>& labels() const { return labels_; }
 
  private:
-  void Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip, const DrawItem& item,
-               const Viewport& vp);
+  void Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
+               const DrawItem& item, const Viewport& vp);
   void Fill(const Rect& r, Color c, const Viewport& vp);
   void Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
 

@@ -95,7 +95,8 @@ bool ScriptDriver::Click(App& app, const std::string& name) {
   GameObject* control = app.router().ControlAt(x, y, &hit);
   GameObject* wanted = PointerRouter::ControlOf(o);
   if (!wanted || control != wanted) {
-    Report(false, "click " + name + ": the pointer would reach " + (hit ? hit->name() : std::string("nothing")));
+    Report(false,
+           "click " + name + ": the pointer would reach " + (hit ? hit->name() : std::string("nothing")));
     return false;
   }
   app.PointerMove(x, y);

@@ -110,7 +110,8 @@ SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
   // Fully opaque pictures are copied, not blended.
   bool opaque = true;
   for (int y = 0; y < sized->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
     for (int x = 0; x < sized->w; ++x)
       if ((row[x] >> 24) != 0xFF) {
         opaque = false;

@@ -141,11 +141,14 @@ int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Tex
       const std::string& t = lines[i].back().piece->text;
       const std::size_t trimmed = t.find_last_not_of(' ');
       if (trimmed != std::string::npos && trimmed + 1 < t.size())
-        lineW -= WordTexture(t, lines[i].back().px, bold).w - WordTexture(t.substr(0, trimmed + 1), lines[i].back().px, bold).w;
+        lineW -= WordTexture(t, lines[i].back().px, bold).w -
+                 WordTexture(t.substr(0, trimmed + 1), lines[i].back().px, bold).w;
     }
     float x = box.x;
-    if (align == Text::Align::Center) x += (box.w - lineW) / 2;
-    else if (align == Text::Align::Right) x += box.w - lineW;
+    if (align == Text::Align::Center)
+      x += (box.w - lineW) / 2;
+    else if (align == Text::Align::Right)
+      x += box.w - lineW;
     for (const Placed& pl : lines[i]) {
       const float baseline = y + heights[i] / 2;
       if (pl.piece->sprite) {
@@ -169,8 +172,8 @@ int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Tex
             SDL_FRect sh{dst.x + off, dst.y + off, dst.w, dst.h};
             SDL_RenderCopyF(renderer_, word.texture, nullptr, &sh);
           }
-          SDL_SetTextureColorMod(word.texture, static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
-                                 static_cast<Uint8>(color.b * 255));
+          SDL_SetTextureColorMod(word.texture, static_cast<Uint8>(color.r * 255),
+                                 static_cast<Uint8>(color.g * 255), static_cast<Uint8>(color.b * 255));
           SDL_SetTextureAlphaMod(word.texture, alpha);
           SDL_RenderCopyF(renderer_, word.texture, nullptr, &dst);
         }

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SceneRefs.h"
 #include "core/TimeReply.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/system/Configuration.h"
 #include "platform/text/NumberText.h"
 #include "platform/web/WebGet.h"

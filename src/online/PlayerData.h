@@ -7,9 +7,11 @@
 #include "core/VarCntrl.h"
 #include "online/StateRecord.h"
 #include "pets/Pets.h"
-#include "rewards/sScratchPanel.h"
 
 namespace hatchery {
+
+// The scratch period's reset flag, which the player record saves and restores.
+bool& ScratchToResetState();
 
 // The player record, as stored at Players/<name key>.json: the player state, the pet inventory, the
 // last-save clock and the scratch period, 78 keys in their stored order. Built as a snapshot of the
@@ -180,7 +182,7 @@ void PlayerData::Bindings(Self& self, Bind&& bind) {
   bind("hToData", self.hToData, Clock::hToData, yes);
   bind("mmToData", self.mmToData, Clock::mToData, yes);  // minutes
   bind("sToData", self.sToData, Clock::sToData, yes);
-  bind("scratchToReset", self.scratchToReset, sScratchPanel::ScratchToReset, yes);
+  bind("scratchToReset", self.scratchToReset, ScratchToResetState(), yes);
   bind("avaliableReward", self.avaliableReward, V::AvaliableReward, yes);
   bind("gemsRewardScratch", self.gemsRewardScratch, V::GemsRewardScratch, yes);
   bind("Info_TotalTimePlayed", self.Info_TotalTimePlayed, V::Info_TotalTimePlayed, yes);

@@ -17,7 +17,9 @@ class sScratchPanel : public Component {
   static inline int ScratchEndTime4 = 0;
   static inline bool ScratchToReset = false;
 
-  static int SecondsLeft() { return 3600 * ScratchCountDownerH + 60 * ScratchCountDownerM + ScratchCountDownerS; }
+  static int SecondsLeft() {
+    return 3600 * ScratchCountDownerH + 60 * ScratchCountDownerM + ScratchCountDownerS;
+  }
   static void ResetStatics();
 };
 

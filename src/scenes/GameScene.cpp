@@ -1,31 +1,24 @@
 // "GameScene": the world, the head-up display, the income bar, the playing pets and the panels.
 #include "core/VarCntrl.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
+#include "scenes/CameraFitStandIn.h"
+#include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/OverlayPanelRoot.h"
 
 namespace hatchery::scenes {
-
-// The world is 14 units wide across the canvas; the camera shows it whole.
-constexpr float kWorldWidth = 14.0f;
-
-void ShowOnly(const std::vector<GameObject*>& panels, GameObject* panel) {
-  for (GameObject* p : panels)
-    if (p != panel) p->SetActive(false);
-  if (panel) panel->SetActive(true);
-}
 
 GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
   GameObject& root = parts.scene->CreateObject(std::move(name));
   root.transform.size = {1080, 1920};
-  parts.panels->push_back(&root);
+  root.AddComponent<OverlayPanelRoot>();
   return root;
 }
 
 namespace {
 
 void BuildGameScene(Scene& scene) {
-  Camera::orthographicSize = kWorldWidth * Screen::height / Screen::width * 0.5f;
+  CameraFitStandIn();
   GameSceneParts parts;
   parts.scene = &scene;
 
@@ -35,13 +28,16 @@ void BuildGameScene(Scene& scene) {
   BuildWorld(parts);
   BuildHud(parts);
   BuildIncomeBar(parts);
+  BuildWanderingPets(parts);
   BuildPlayingPetsBar(parts);
+  FollowPlayingPlaces(parts);
   parts.bottomBar = &scene.CreateObject("BottomBar");
   BuildPetsPanel(parts);
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  Wire(scene, GameSceneBindings());
 }
 
 const SceneRegistration registration("GameScene", BuildGameScene);

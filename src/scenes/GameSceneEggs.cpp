@@ -6,12 +6,12 @@
 #include "eggs/Boosts.h"
 #include "eggs/TxAvaiable3EggsToOpen.h"
 #include "eggs/sEggsBuyButt.h"
+#include "pets/PetsAddCoins.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClickThrough.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/WorldSpace.h"
-#include "pets/PetsAddCoins.h"
 #include "scenes/EggTitle.h"
 #include "scenes/FadeAway.h"
 #include "scenes/GameSceneParts.h"
@@ -27,20 +27,17 @@ struct Choice {
   const char* count;
   const char* icon;
   const char* caption;
-  void (Boosts::*operation)();
 };
 
 const std::array<Choice, 6> kChoices = {{
-    {"Toggle3EggOpen", "BG3Eggs", "BGfirst3EggOpen", "TxAvaliableOpen3Eggs", "Boost3Eggs", "3 Eggs", &Boosts::OnClick3EggOpen},
-    {"ToggleFastOpen", "BGFastOpen", "BGfirstFastOpen", "TxAvaliableFastOpenEggs", "BoostFastOpen", "Fast",
-     &Boosts::OnClickFastopenEggs},
-    {"ToggleAutoOpen", "BGAutoOpen", "BGfirstAutoOpen", "TxAvaliableAutoOpenEggs", "BoostAutoOpen", "Auto",
-     &Boosts::OnClickAutoopenEggs},
-    {"ToggleLegendaryCard", "BGLegendaryCard", "BGfirstLegendaryCard", "TxAvaliableLegendaryCard", "LegendaryImage",
-     "Legendary", &Boosts::OnClickLegendaryCard},
-    {"ToggleMythicCard", "BGMythicCard", "BGfirstMythicCard", "TxAvaliableMythicCard", "MythicImage", "Mythic",
-     &Boosts::OnClickMythicCard},
-    {"ToggleVIPCard", "BGVIPCard", "BGfirstVIPCard", "TxAvaliableVIPCard", "VIPImage", "VIP", &Boosts::OnClickVIPCard},
+    {"Toggle3EggOpen", "BG3Eggs", "BGfirst3EggOpen", "TxAvaliableOpen3Eggs", "Boost3Eggs", "3 Eggs"},
+    {"ToggleFastOpen", "BGFastOpen", "BGfirstFastOpen", "TxAvaliableFastOpenEggs", "BoostFastOpen", "Fast"},
+    {"ToggleAutoOpen", "BGAutoOpen", "BGfirstAutoOpen", "TxAvaliableAutoOpenEggs", "BoostAutoOpen", "Auto"},
+    {"ToggleLegendaryCard", "BGLegendaryCard", "BGfirstLegendaryCard", "TxAvaliableLegendaryCard",
+     "LegendaryImage", "Legendary"},
+    {"ToggleMythicCard", "BGMythicCard", "BGfirstMythicCard", "TxAvaliableMythicCard", "MythicImage",
+     "Mythic"},
+    {"ToggleVIPCard", "BGVIPCard", "BGfirstVIPCard", "TxAvaliableVIPCard", "VIPImage", "VIP"},
 }};
 const std::array<const char*, 3> kCardSprites = {"LegendaryCard", "MythicCard", "VIPCard"};
 const std::array<const char*, 6> kRarities = {"Common", "Rare", "Epic", "Legendary", "Mythic", "VIP"};
@@ -60,8 +57,7 @@ GameObject& Notice(GameObject& card, std::string name, const std::string& title,
   GameObject& panel = Panel(card, std::move(name), 80, 360, 800, 520, color);
   Label(panel, panel.name() + "Title", 30, 30, 660, 90, title, 50, Color::White(), Text::Align::Left, true);
   Label(panel, panel.name() + "Text", 40, 140, 720, 200, message, 38);
-  GameObject* self = &panel;
-  CloseButton(panel, panel.name() + "Close", [self] { self->SetActive(false); });
+  CloseButton(panel, panel.name() + "Close");
   panel.SetActive(false);
   return panel;
 }
@@ -75,7 +71,7 @@ GameObject& ExpPopup(GameObject& card, std::string name, std::string labelName, 
   return pop;
 }
 
-void BuildToggles(GameObject& card, sEggsBuyButt& shop, Boosts& boosts) {
+void BuildToggles(GameObject& card, sEggsBuyButt& shop) {
   // Backgrounds and counts stay on show (they are found by name every frame); the toggles on them are
   // the boost group that a purchase hides.
   GameObject& tiles = Node(card, "BoostsTiles", 20, 900, 920, 200);
@@ -93,26 +89,29 @@ void BuildToggles(GameObject& card, sEggsBuyButt& shop, Boosts& boosts) {
     tile.AddComponent<Toggle>();
     Picture(tile, std::string(c.toggle) + "Icon", 22, 8, 100, 100, i < 3 ? c.icon : kCardSprites[i - 3]);
     if (i >= 3) Picture(tile, c.icon, 44, 32, 56, 56, "Unknow");
-    Label(tile, std::string(c.toggle) + "Caption", 2, 108, 141, 40, c.caption, 28, Style::Ink, Text::Align::Center, true);
-    const auto operation = c.operation;
-    tile.AddComponent<Button>().AddListener([&boosts, operation] { (boosts.*operation)(); });
+    Label(tile, std::string(c.toggle) + "Caption", 2, 108, 141, 40, c.caption, 28, Style::Ink,
+          Text::Align::Center, true);
+    // A button on the toggle: the click calls the boosts, which set the toggle themselves.
+    tile.AddComponent<Button>();
   }
 }
 
 void BuildProgress(GameObject& card, sEggsBuyButt& shop) {
-  Label(card, "EGGsSliderCaption", 30, 1110, 500, 40, "Every 25 eggs: a card", 28, Color::FromBytes(200, 200, 230),
-        Text::Align::Left, true);
+  Label(card, "EGGsSliderCaption", 30, 1110, 500, 40, "Every 25 eggs: a card", 28,
+        Color::FromBytes(200, 200, 230), Text::Align::Left, true);
   GameObject& bar = Node(card, "EGGsSlider", 30, 1150, 560, 64);
   auto& slider = bar.AddComponent<Slider>();
   slider.interactable = false;
   slider.maxValue = 25;
-  GameObject& label = Label(bar, "TxEGGsSlider", 0, 0, 560, 64, "0/25", 34, Color::White(), Text::Align::Center, true);
+  GameObject& label =
+      Label(bar, "TxEGGsSlider", 0, 0, 560, 64, "0/25", 34, Color::White(), Text::Align::Center, true);
   shop.EGGsSlider = &slider;
   shop.TxEGGsSlider = &TextOf(label);
   Label(card, "NextPetsCaption", 610, 1110, 320, 40, "Next rewards", 28, Color::FromBytes(200, 200, 230),
         Text::Align::Left, true);
   for (int i = 0; i < 3; ++i) {
-    Panel(card, "NextPetBG" + std::to_string(i), 610 + i * 108.0f, 1150, 96, 96, Color::FromBytes(255, 255, 255, 50));
+    Panel(card, "NextPetBG" + std::to_string(i), 610 + i * 108.0f, 1150, 96, 96,
+          Color::FromBytes(255, 255, 255, 50));
     Picture(card, "NextPet" + std::to_string(i), 618 + i * 108.0f, 1158, 80, 80, "Unknow");
   }
 }
@@ -120,15 +119,15 @@ void BuildProgress(GameObject& card, sEggsBuyButt& shop) {
 void BuildSleep(GameObject& card, GameObject& overlay, sEggsBuyButt& shop) {
   GameObject& group = Node(card, "SleepyEggsGroup", 140, 600, 680, 90);
   Picture(group, "SleepyIcon", 0, 5, 80, 80, "Sleep");
-  GameObject& time = Label(group, "TxSleepyEggsTime", 90, 0, 300, 90, "", 50, Color::White(), Text::Align::Left, true);
-  GameObject& wake = Notice(overlay, "WakeUpPanel", "Wake the egg up?", "The Zoo Egg sleeps. Wake it up now for 3 gems.",
-                            Color::FromBytes(40, 70, 110, 252));
-  GameObject* wakePanel = &wake;
-  TextButton(group, "WakeUpButt", 400, 5, 280, 80, "Wake up", Style::Blue, [wakePanel] { wakePanel->SetActive(true); },
-             "", 34);
-  TextButton(wake, "WakeUpConfirm", 200, 360, 400, 120, "3 gems", Style::Green, [&shop] { shop.SleepyEggWakeUp(); });
-  GameObject& gems = Notice(overlay, "NeedMoreGemsPanel", "Not enough gems", "Waking the egg up needs 3 gems.",
-                            Color::FromBytes(110, 40, 60, 252));
+  GameObject& time =
+      Label(group, "TxSleepyEggsTime", 90, 0, 300, 90, "", 50, Color::White(), Text::Align::Left, true);
+  GameObject& wake =
+      Notice(overlay, "WakeUpPanel", "Wake the egg up?", "The Zoo Egg sleeps. Wake it up now for 3 gems.",
+             Color::FromBytes(40, 70, 110, 252));
+  TextButton(group, "WakeUpButt", 400, 5, 280, 80, "Wake up", Style::Blue, "", 34);
+  TextButton(wake, "WakeUpConfirm", 200, 360, 400, 120, "3 gems", Style::Green);
+  GameObject& gems = Notice(overlay, "NeedMoreGemsPanel", "Not enough gems",
+                            "Waking the egg up needs 3 gems.", Color::FromBytes(110, 40, 60, 252));
   shop.SleepyEggsGroup = &group;
   shop.TxSleepyEggsTime = &TextOf(time);
   shop.WakeUpPanel = &wake;
@@ -146,25 +145,22 @@ void BuildEggsPanel(GameSceneParts& parts) {
   auto& boosts = root.AddComponent<Boosts>();
   root.AddComponent<TxAvaiable3EggsToOpen>();
   GameObject& card = Panel(root, "EggsCard", 60, 160, 960, 1420, Style::Card);
-  Label(card, "EggsTitle", 30, 16, 560, 84, "", 52, Color::White(), Text::Align::Left, true).AddComponent<EggTitle>();
+  Label(card, "EggsTitle", 30, 16, 560, 84, "", 52, Color::White(), Text::Align::Left, true)
+      .AddComponent<EggTitle>();
   Label(card, "TextCurrentEgg", 590, 30, 80, 60, "", 30, Color::FromBytes(160, 160, 190), Text::Align::Right);
-  GameObject* self = &root;
-  CloseButton(card, "EggsClose", [self] { self->SetActive(false); });
+  CloseButton(card, "EggsClose");
 
-  GameObject& left = TextButton(card, "LeftButton", 20, 220, 110, 140, "", Style::CardLight,
-                                [&shop] { shop.LeftButt(); });
+  GameObject& left = TextButton(card, "LeftButton", 20, 220, 110, 140, "", Style::CardLight);
   Picture(left, "LeftIcon", 15, 30, 80, 80, "Left");
-  GameObject& right = TextButton(card, "RightButton", 830, 220, 110, 140, "", Style::CardLight,
-                                 [&shop] { shop.RightButt(); });
+  GameObject& right = TextButton(card, "RightButton", 830, 220, 110, 140, "", Style::CardLight);
   Picture(right, "RightIcon", 15, 30, 80, 80, "Right");
-  ButtonOf(left).AddListener([&boosts] { boosts.setBoostsImages(); });
-  ButtonOf(right).AddListener([&boosts] { boosts.setBoostsImages(); });
   shop.LeftButton = &left;
   shop.RightButton = &right;
 
   GameObject& price = Node(card, "ObjTxEggPrice", 230, 600, 500, 90);
   Picture(price, "EggPriceCoin", 0, 5, 80, 80, "Coin");
-  GameObject& priceLabel = Label(price, "TxEggPrice", 90, 0, 410, 90, "", 56, Style::Gold, Text::Align::Left, true);
+  GameObject& priceLabel =
+      Label(price, "TxEggPrice", 90, 0, 410, 90, "", 56, Style::Gold, Text::Align::Left, true);
   shop.ObjTxEggPrice = &price;
   shop.TxEggPrice = &TextOf(priceLabel);
   boosts.TxEggPrice = &TextOf(priceLabel);
@@ -175,15 +171,14 @@ void BuildEggsPanel(GameSceneParts& parts) {
     Panel(card, "PetStatInner" + std::to_string(r), x + 6, 706, 128, 128, Color::FromBytes(30, 30, 50, 230));
     GameObject& pet = Picture(card, "PetStat" + std::to_string(r), x + 10, 710, 120, 120, "Unknow");
     if (r == 5) shop.PetStats5 = &ImageOf(pet);
-    Label(card, "PetStatRarity" + std::to_string(r), x, 836, 140, 40, kRarities[r], 26, Style::Ink, Text::Align::Center,
-          true);
+    Label(card, "PetStatRarity" + std::to_string(r), x, 836, 140, 40, kRarities[r], 26, Style::Ink,
+          Text::Align::Center, true);
   }
-  BuildToggles(card, shop, boosts);
+  BuildToggles(card, shop);
   BuildProgress(card, shop);
 
-  GameObject& buy = TextButton(card, "BuyButt", 230, 1260, 500, 140, "Buy", Style::Green, [&shop] { shop.OnClick(); },
-                               "TxBuy", 60);
-  boosts.TxBuyButt = &TextOf(*buy.children().front());
+  GameObject& buy = TextButton(card, "BuyButt", 230, 1260, 500, 140, "Buy", Style::Green, "TxBuy", 60);
+  boosts.TxBuyButt = &TextOf(Child(buy, "TxBuy"));
 
   for (int i = 1; i <= 3; ++i) EggPlace(root, "Egg" + std::to_string(i), 0, 7);
   // Over the eggs: the level panel, the pop-ups and the messages.
@@ -191,20 +186,21 @@ void BuildEggsPanel(GameSceneParts& parts) {
   BuildSleep(card, overlay, shop);
   GameObject& level = Panel(overlay, "PanelReqLvL", 20, 110, 920, 580, Color::FromBytes(10, 10, 20, 235));
   Picture(level, "ReqLvLLock", 380, 90, 160, 160, "Lock");
-  Label(level, "ReqLvLCaption", 40, 280, 840, 80, "Reach level", 48, Color::White(), Text::Align::Center, true);
-  GameObject& need = Label(level, "TextReqLVL", 40, 360, 840, 140, "", 110, Style::Gold, Text::Align::Center, true);
-  TextButton(level, "ReqLvLLeft", 0, 110, 110, 140, "", Style::CardLight, [&shop] { shop.LeftButt(); });
-  Picture(*level.children().back(), "ReqLvLLeftIcon", 15, 30, 80, 80, "Left");
-  TextButton(level, "ReqLvLRight", 810, 110, 110, 140, "", Style::CardLight, [&shop] { shop.RightButt(); });
-  Picture(*level.children().back(), "ReqLvLRightIcon", 15, 30, 80, 80, "Right");
-  for (int i : {3, 4}) ButtonOf(*level.children()[static_cast<std::size_t>(i)]).AddListener([&boosts] {
-    boosts.setBoostsImages();
-  });
+  Label(level, "ReqLvLCaption", 40, 280, 840, 80, "Reach level", 48, Color::White(), Text::Align::Center,
+        true);
+  GameObject& need =
+      Label(level, "TextReqLVL", 40, 360, 840, 140, "", 110, Style::Gold, Text::Align::Center, true);
+  GameObject& levelLeft = TextButton(level, "ReqLvLLeft", 0, 110, 110, 140, "", Style::CardLight);
+  Picture(levelLeft, "ReqLvLLeftIcon", 15, 30, 80, 80, "Left");
+  GameObject& levelRight = TextButton(level, "ReqLvLRight", 810, 110, 110, 140, "", Style::CardLight);
+  Picture(levelRight, "ReqLvLRightIcon", 15, 30, 80, 80, "Right");
   shop.PanelReqLvL = &level;
   shop.TextReqLVL = &TextOf(need);
   // The lock covers the buy button too: no purchase tests the level.
-  GameObject& lockBuy = Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20, 235));
-  Label(lockBuy, "ReqLvLBuyText", 0, 0, 500, 140, "Locked", 50, Color::FromBytes(200, 200, 230), Text::Align::Center, true);
+  GameObject& lockBuy =
+      Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20, 235));
+  Label(lockBuy, "ReqLvLBuyText", 0, 0, 500, 140, "Locked", 50, Color::FromBytes(200, 200, 230),
+        Text::Align::Center, true);
   level.SetActive(false);
 
   GameObject& up1 = ExpPopup(overlay, "EXPup", "TxEXPup", 330, 120);
@@ -213,11 +209,12 @@ void BuildEggsPanel(GameSceneParts& parts) {
   shop.EXPup = &up1;
   shop.EXPup2 = &up2;
   shop.EXPup3 = &up3;
-  shop.TxEXPup = &TextOf(*up1.children().front());
-  shop.TxEXPup2 = &TextOf(*up2.children().front());
-  shop.TxEXPup3 = &TextOf(*up3.children().front());
-  shop.PanelNoEngouchCoins = &Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
-                                     "Earn more coins on the income bar, then buy this egg.", Color::FromBytes(110, 40, 60, 252));
+  shop.TxEXPup = &TextOf(Child(up1, "TxEXPup"));
+  shop.TxEXPup2 = &TextOf(Child(up2, "TxEXPup2"));
+  shop.TxEXPup3 = &TextOf(Child(up3, "TxEXPup3"));
+  shop.PanelNoEngouchCoins =
+      &Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
+              "Earn more coins on the income bar, then buy this egg.", Color::FromBytes(110, 40, 60, 252));
   shop.PanelDeleteSomePets3 = &Notice(overlay, "PanelDeleteSomePets3", "Your pets are full",
                                       "Delete some pets in the pets panel to make room for new ones.",
                                       Color::FromBytes(110, 40, 60, 252));

@@ -1,9 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -34,17 +32,20 @@ GameObject& Picture(GameObject& parent, std::string name, float x, float y, floa
 GameObject& Label(GameObject& parent, std::string name, float x, float y, float w, float h, std::string text,
                   float size, Color color = Color::White(), Text::Align align = Text::Align::Center,
                   bool bold = false);
+// Controls are built without handlers: what a click calls is the scene's bindings table.
 // A rounded button with a label child named labelName (or "<name>Label").
-GameObject& TextButton(GameObject& parent, std::string name, float x, float y, float w, float h, std::string text,
-                       Color color, std::function<void()> onClick, std::string labelName = "", float textSize = 40);
+GameObject& TextButton(GameObject& parent, std::string name, float x, float y, float w, float h,
+                       std::string text, Color color, std::string labelName = "", float textSize = 40);
 // A round icon button: a picture with a caption under it.
 GameObject& IconButton(GameObject& parent, std::string name, float x, float y, float w, float h,
-                       const std::string& sprite, std::string caption, std::function<void()> onClick);
+                       const std::string& sprite, std::string caption);
 // A close control in the top-right corner of a panel card.
-GameObject& CloseButton(GameObject& card, std::string name, std::function<void()> onClick);
+GameObject& CloseButton(GameObject& card, std::string name);
+
+// A direct child by name, or an error of the scene.
+GameObject& Child(GameObject& parent, std::string_view name);
 
 Text& TextOf(GameObject& o);
 Image& ImageOf(GameObject& o);
-Button& ButtonOf(GameObject& o);
 
 }  // namespace hatchery::scenes

@@ -43,8 +43,10 @@ TEST_F(ProgramTest, ScriptBuysAndHatchesAnEggAndThePetShowsInTheGrid) {
                            "wait 0.2\n"
                            "expect-text TxEquipedPets 1/2\n"
                            "expect-sprite PetPlaying0 !Unknow\n"
-                           "screenshot " + shot.string() + "\n"
-                           "quit\n";
+                           "screenshot " +
+                               shot.string() +
+                               "\n"
+                               "quit\n";
   const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
@@ -58,7 +60,8 @@ TEST_F(ProgramTest, ScriptRefusesAClickOnACoveredControl) {
   std::ofstream(script) << "wait 2\nclick EggsButt\nwait 0.3\nclick TapButton\nquit\n";
   const ProgramRun run = Hatchery({"--script", script.string()});
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("script: FAIL click TapButton: the pointer would reach"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("script: FAIL click TapButton: the pointer would reach"), std::string::npos)
+      << run.output;
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ void EngineTest::SetUp() {
   PlayerPrefs::Reload();
   Configuration::ResetToDefaults();
   Random::InitState(12345);
-  Log::SetHook([this](char level, std::string_view line) { log.push_back(std::string(1, level) + " " + std::string(line)); });
+  Log::SetHook([this](char level, std::string_view line) {
+    log.push_back(std::string(1, level) + " " + std::string(line));
+  });
   ResetProcessState();
 }
 
@@ -38,6 +40,13 @@ Scene& EngineTest::LoadScene(const std::string& name, SceneBuilder builder) {
 
 void EngineTest::Frames(int count, float dt) {
   for (int i = 0; i < count; ++i) Engine::Get().Frame(dt);
+}
+
+GameObject& EngineTest::Object(const std::string& name) {
+  Scene* scene = Engine::Get().activeScene();
+  GameObject* o = scene ? scene->FindIncludingInactive(name) : nullptr;
+  if (!o) throw MissingObjectError(name);
+  return *o;
 }
 
 bool EngineTest::LogContains(const std::string& part) const {

@@ -21,6 +21,12 @@ class EngineTest : public ::testing::Test {
   void Frames(int count, float dt = 1.0f / 30);
   void RunFor(float seconds) { Engine::Get().RunFor(seconds); }
   bool LogContains(const std::string& part) const;
+  // An object of the active scene, hidden or not; a missing one is a missing-object error.
+  static GameObject& Object(const std::string& name);
+  template <class T>
+  static T& ComponentOf(const std::string& name) {
+    return Object(name).RequireComponent<T>();
+  }
 
   std::vector<std::string> log;
   std::filesystem::path configDir;

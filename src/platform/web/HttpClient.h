@@ -45,7 +45,8 @@ class HttpClient {
   RequestId Put(const std::string& url, const std::string& jsonBody, const HttpHeaders& headers,
                 Callback done);
   RequestId Delete(const std::string& url, const HttpHeaders& headers, Callback done);
-  RequestId Post(const std::string& url, const std::string& jsonBody, const HttpHeaders& headers, Callback done);
+  RequestId Post(const std::string& url, const std::string& jsonBody, const HttpHeaders& headers,
+                 Callback done);
 
   // The callback of a cancelled request never runs. Returns false for an unknown or finished id.
   bool Cancel(RequestId id);
