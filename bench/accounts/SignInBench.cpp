@@ -96,12 +96,18 @@ void CreateGuest(benchmark::State& state) {
 }
 BENCHMARK(CreateGuest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The answer of a sign-in as "bench", null when refused.
+json SignedIn(httplib::Client& client) {
+  const auto reply = client.Post("/auth/sign-in", json{{"name", "bench"}, {"password", "open sesame"}}.dump(),
+                                 "application/json");
+  return reply && reply->status == 200 ? json::parse(reply->body) : json();
+}
+
 void Refresh(benchmark::State& state) {
   httplib::Client client = Client();
-  const auto signedIn = client.Post(
-      "/auth/sign-in", json{{"name", "bench"}, {"password", "open sesame"}}.dump(), "application/json");
-  if (!signedIn || signedIn->status != 200) return state.SkipWithError("cannot sign in");
-  const std::string body = json{{"refresh_token", json::parse(signedIn->body)["refresh_token"]}}.dump();
+  const json signedIn = SignedIn(client);
+  if (signedIn.is_null()) return state.SkipWithError("cannot sign in");
+  const std::string body = json{{"refresh_token", signedIn["refresh_token"]}}.dump();
   for (auto _ : state) Post(state, client, "refresh", body, 200);
 }
 BENCHMARK(Refresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -115,10 +121,9 @@ BENCHMARK(AnonymousSession)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // A database read with a token: the gate's lookup and rules on every request.
 void ReadWithToken(benchmark::State& state) {
   httplib::Client client = Client();
-  const auto signedIn = client.Post(
-      "/auth/sign-in", json{{"name", "bench"}, {"password", "open sesame"}}.dump(), "application/json");
-  if (!signedIn || signedIn->status != 200) return state.SkipWithError("cannot sign in");
-  client.set_bearer_token_auth(json::parse(signedIn->body)["access_token"].get<std::string>());
+  const json signedIn = SignedIn(client);
+  if (signedIn.is_null()) return state.SkipWithError("cannot sign in");
+  client.set_bearer_token_auth(signedIn["access_token"].get<std::string>());
   client.Put("/db/Players/bench.json", R"({"AplayerName":"bench","coins":1})", "application/json");
   for (auto _ : state) {
     const auto reply = client.Get("/db/Players/bench.json");
