@@ -62,6 +62,11 @@ bool SecretHashing::check(std::string_view verifier, std::string_view secret) {
   });
 }
 
+bool SecretHashing::needsRemaking(std::string_view verifier) const {
+  const std::string terminated(verifier);
+  return crypto_pwhash_str_needs_rehash(terminated.c_str(), cost_.operations, cost_.memoryBytes) != 0;
+}
+
 void SecretHashing::checkNothing(std::string_view secret) { check(decoy_, secret); }
 
 bool SecretHashing::affordable(std::string_view verifier) {

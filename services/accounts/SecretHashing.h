@@ -20,6 +20,8 @@ class SecretHashing {
 
   std::string make(std::string_view secret);
   bool check(std::string_view verifier, std::string_view secret);
+  // Whether the verifier was made at another cost than the services' own (one adopted from a record).
+  bool needsRemaking(std::string_view verifier) const;
   // Spends the time of one check without a verifier, so an unknown name answers no faster than a
   // wrong password.
   void checkNothing(std::string_view secret);

@@ -129,6 +129,8 @@ PlainResponse SignInRoutes::signIn(std::string_view body) {
     return wrongCredentials();
   }
   if (!hashing_.check(account->verifier, secret)) return wrongCredentials();
+  // A verifier taken from a record may cost more per check than the services' own: remake it once.
+  if (hashing_.needsRemaking(account->verifier)) store_.setVerifier(account->key, hashing_.make(secret));
   return signedIn(200, TokenGrant{account->key, account->kind, account->role, 0},
                   sessions_.open(account->key));
 }
