@@ -19,6 +19,7 @@ constexpr std::string_view kDefaultBase = "http://127.0.0.1:8765";
 const std::map<std::string, std::string, std::less<>>& LocalPaths() {
   static const std::map<std::string, std::string, std::less<>> paths = {
       {"DatabaseBaseUrl", "/db/"},
+      {"SignInUrl", "/auth/"},
       {"TimeServiceUrl", "/time"},
       {"urlGameVersion", "/GameVersion.php"},
       {"StorePageUrl", "/pages/store"},
