@@ -36,6 +36,7 @@ void BuildGameScene(Scene& scene) {
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
+  BuildSettingsPanel(parts);
   BuildManager(parts);
   Wire(scene, GameSceneBindings());
 }
