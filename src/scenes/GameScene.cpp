@@ -1,7 +1,6 @@
 // "GameScene": the world, the head-up display, the income bar, the playing pets and the panels.
 #include "core/VarCntrl.h"
 #include "platform/engine/Scene.h"
-#include "scenes/CameraFitStandIn.h"
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
@@ -18,7 +17,6 @@ GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
 namespace {
 
 void BuildGameScene(Scene& scene) {
-  CameraFitStandIn();
   GameSceneParts parts;
   parts.scene = &scene;
 
