@@ -1,6 +1,7 @@
 // "GameScene": the world, the head-up display, the income bar, the playing pets and the panels.
 #include "core/VarCntrl.h"
 #include "platform/engine/Scene.h"
+#include "scenes/BackKeyPanels.h"
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
@@ -35,6 +36,7 @@ void BuildGameScene(Scene& scene) {
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildBackKey(parts);
   Wire(scene, GameSceneBindings());
 }
 
