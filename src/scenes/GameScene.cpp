@@ -5,6 +5,9 @@
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
+#include "scenes/PointerModeBar.h"
+#include "scenes/StorePageLink.h"
+#include "scenes/TutorialSteps.h"
 
 namespace hatchery::scenes {
 
@@ -25,6 +28,7 @@ void BuildGameScene(Scene& scene) {
   state.AddComponent<VarCntrl>();
 
   BuildWorld(parts);
+  BuildStorePageLink(parts);
   BuildHud(parts);
   BuildIncomeBar(parts);
   BuildWanderingPets(parts);
@@ -32,10 +36,12 @@ void BuildGameScene(Scene& scene) {
   FollowPlayingPlaces(parts);
   parts.bottomBar = &scene.CreateObject("BottomBar");
   BuildPetsPanel(parts);
+  BuildPointerModeBar(parts);
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildTutorial(parts);
   BuildBackKey(parts);
   Wire(scene, GameSceneBindings());
 }
