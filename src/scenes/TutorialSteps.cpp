@@ -13,8 +13,12 @@
 namespace hatchery::scenes {
 namespace {
 
-// Where an arrow stands beside what it points at; it points across the gap.
-enum class Side { Left, Right, Above, Below };
+// Where an arrow stands beside what it points at: the way it points across the gap, on the canvas
+// (whose y axis points down), and how far its picture, which points down, is turned counter-clockwise.
+struct Side {
+  float towardX, towardY, rotation;
+};
+constexpr Side kLeft{1, 0, 90}, kRight{-1, 0, 270}, kAbove{0, 1, 0}, kBelow{0, -1, 180};
 
 struct Step {
   const char* target;   // what the arrow points at
@@ -28,14 +32,14 @@ Call NextStep(int n) { return HATCHERY_METHOD(Tutorial, NextStep).With(n); }
 // Arrow 1 starts a new player's game at the egg shop; arrow 2 is the first purchase; after the hatch,
 // arrows 3 to 8 lead to equipping the new pet and tapping the income bar.
 const std::array<Step, 8> kSteps = {{
-    {"EggsButt", Side::Above, "EggsButt", [] { return NextStep(2); }},
-    {"BuyButt", Side::Below, "BuyButt", []() -> Call { return HATCHERY_METHOD(Tutorial, InvokeNextStep); }},
-    {"EggsClose", Side::Left, "EggsClose", [] { return NextStep(4); }},
-    {"PetsButt", Side::Above, "PetsButt", [] { return NextStep(5); }},
-    {"Slot0", Side::Below, "Slot0", [] { return NextStep(6); }},
-    {"EquipButt", Side::Below, "EquipButt", [] { return NextStep(7); }},
-    {"PetsClose", Side::Left, "PetsClose", [] { return NextStep(8); }},
-    {"TapHand", Side::Above, "TapButton", [] { return NextStep(9); }},
+    {"EggsButt", kAbove, "EggsButt", [] { return NextStep(2); }},
+    {"BuyButt", kBelow, "BuyButt", []() -> Call { return HATCHERY_METHOD(Tutorial, InvokeNextStep); }},
+    {"EggsClose", kLeft, "EggsClose", [] { return NextStep(4); }},
+    {"PetsButt", kAbove, "PetsButt", [] { return NextStep(5); }},
+    {"Slot0", kBelow, "Slot0", [] { return NextStep(6); }},
+    {"EquipButt", kBelow, "EquipButt", [] { return NextStep(7); }},
+    {"PetsClose", kLeft, "PetsClose", [] { return NextStep(8); }},
+    {"TapHand", kAbove, "TapButton", [] { return NextStep(9); }},
 }};
 
 constexpr float kArrowSize = 130;  // canvas pixels
@@ -63,21 +67,6 @@ GameObject& Named(Scene& scene, const char* name) {
   return *o;
 }
 
-// The arrow's picture points down; turned counter-clockwise it points right, up and left.
-float Rotation(Side side) {
-  switch (side) {
-    case Side::Left:
-      return 90;
-    case Side::Below:
-      return 180;
-    case Side::Right:
-      return 270;
-    case Side::Above:
-      break;
-  }
-  return 0;
-}
-
 // Arrow k beside its target. The bob moves it for the first half of its cycle, then back. An arrow
 // whose bob first goes toward the target rests that far away, so that its tip just reaches the target;
 // one that bobs across its pointing sways along the target's edge, centred on it.
@@ -85,27 +74,15 @@ GameObject& PlaceArrow(GameObject& parent, int k, const Step& step, const Canvas
   if (parent.WorldPosition() != Vector3{})
     throw std::logic_error("tutorial arrow " + std::to_string(k) + ": its parent is not at the origin");
   const float half = kArrowSize / 2;
-  float cx = target.x + target.w / 2, cy = target.y + target.h / 2, towardX = 0, towardY = 0;
-  switch (step.side) {
-    case Side::Left:
-      cx = target.x - kGap - half, towardX = 1;
-      break;
-    case Side::Right:
-      cx = target.x + target.w + kGap + half, towardX = -1;
-      break;
-    case Side::Above:
-      cy = target.y - kGap - half, towardY = 1;
-      break;
-    case Side::Below:
-      cy = target.y + target.h + kGap + half, towardY = -1;
-      break;
-  }
+  const Side& side = step.side;
+  float cx = target.x + target.w / 2 - side.towardX * (target.w / 2 + kGap + half);
+  float cy = target.y + target.h / 2 - side.towardY * (target.h / 2 + kGap + half);
   // The bob's first half on the canvas, whose y axis points down.
   const Vector3 bob = Tutorial::BobDirection(k);
   const float bobX = bob.x > 0 ? 1.0f : (bob.x < 0 ? -1.0f : 0.0f);
   const float bobY = bob.y > 0 ? -1.0f : (bob.y < 0 ? 1.0f : 0.0f);
   const float travel = (Tutorial::kCycle / 2 - 1) * Tutorial::kBobStep / WorldUnitsPerPixel();
-  const float along = bobX * towardX + bobY * towardY;
+  const float along = bobX * side.towardX + bobY * side.towardY;
   const float back = along > 0 ? travel : (along == 0 ? travel / 2 : 0);
   cx -= bobX * back;
   cy -= bobY * back;
@@ -113,7 +90,7 @@ GameObject& PlaceArrow(GameObject& parent, int k, const Step& step, const Canvas
   arrow.AddComponent<WorldSpace>();
   arrow.AddComponent<ClickThrough>();
   PlaceOverCanvas(arrow, cx - half, cy - half, kArrowSize, kArrowSize);
-  arrow.transform.rotationZ = Rotation(step.side);
+  arrow.transform.rotationZ = side.rotation;
   arrow.AddComponent<SpriteRenderer>().sprite = Sprite{"Arrow"};
   arrow.SetActive(k == 1);
   return arrow;
