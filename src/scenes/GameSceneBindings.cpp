@@ -16,6 +16,9 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "scenes/PointerModeBar.h"
+#include "scenes/StorePageLink.h"
+#include "scenes/TutorialSteps.h"
 
 namespace hatchery::scenes {
 
@@ -81,6 +84,8 @@ Section PetsPanel() {
            {HATCHERY_METHOD(Pets, ShinyButt), HATCHERY_METHOD(SlotsManager, SelectedColor),
             SelectedRateNoText(), HATCHERY_METHOD(Pets, setPetsPlayingIMGS), Hide("ShinyPanel")}},
           {{"ShinyClose"}, {Hide("ShinyPanel")}},
+          NoControl(HATCHERY_METHOD(ButtSetImagess, OnClickPrint),
+                    "no control needs it, it only writes a log line"),
       }};
 }
 
@@ -118,14 +123,22 @@ Section EggsPanel() {
           }};
 }
 
+// Each part's own controls.
+BindingTable PartSections() {
+  return {IncomeBar(),  BottomBar(), PetsPanel(),    PointerModeBar(),
+          LevelPanel(), EggsPanel(), StorePageLink()};
+}
+
 }  // namespace
 
 BindingTable GameSceneBindings() {
-  return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel()};
+  BindingTable table = PartSections();
+  AddTutorialSteps(table);
+  return table;
 }
 
 Section GameSceneSection(std::string_view root) {
-  for (Section& section : GameSceneBindings())
+  for (Section& section : PartSections())
     if (section.root == root) return section;
   throw std::out_of_range("no bindings section " + std::string(root));
 }
