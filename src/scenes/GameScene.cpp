@@ -35,6 +35,7 @@ void BuildGameScene(Scene& scene) {
   BuildPetsPanel(parts);
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
+  BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
   Wire(scene, GameSceneBindings());

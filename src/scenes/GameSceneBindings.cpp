@@ -16,6 +16,8 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "rewards/sScratchPanel.h"
+#include "scenes/ScratchPanelBindings.h"
 
 namespace hatchery::scenes {
 
@@ -47,7 +49,7 @@ Section BottomBar() {
           {{"PetsButt"}, {ShowPanel("PetsScrollView"), HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtTrue)}},
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
-          {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
       }};
 }
 
@@ -121,7 +123,7 @@ Section EggsPanel() {
 }  // namespace
 
 BindingTable GameSceneBindings() {
-  return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel()};
+  return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel(), ScratchPanelBindings()};
 }
 
 Section GameSceneSection(std::string_view root) {
