@@ -4,13 +4,13 @@
 #include <string>
 #include <thread>
 
+#include "TestServer.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/OrderedWrites.h"
 #include "platform/web/RestClient.h"
 #include "services/ServicesClient.h"
 #include "support/DelayingProxy.h"
 #include "support/ServicesProcess.h"
-#include "TestServer.h"
 
 namespace hatchery {
 namespace {
@@ -23,8 +23,10 @@ class OrderedWritesTest : public ::testing::Test {
   void SetUp() override {
     services.start();
     proxy.emplace(services.port());
-    client.emplace(services);
+    const std::string developer = test::developerToken(services);  // may write every node
+    client.emplace(services, developer);
     rest.emplace(proxy->DatabaseUrl());
+    rest->SetCredentials("Bearer " + developer);
     writes.emplace(*rest);
   }
   void TearDown() override { HttpClient::Instance().CancelAll(); }
