@@ -5,12 +5,13 @@
 #include "core/GameManager.h"
 #include "core/GetCurrentTime.h"
 #include "core/VarCntrl.h"
+#include "platform/ads/MediationNetwork.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneRefs.h"
+#include "platform/system/Configuration.h"
 #include "rewards/ObjReward.h"
 #include "rewards/ScratchColours.h"
-#include "rewards/ScratchPanelStandIns.h"
 
 namespace hatchery {
 
@@ -121,7 +122,9 @@ void sScratchPanel::ResetScratchPanel() {
   RequireField(Tx20Gem, "Tx20Gem").text = Collected();
   RequireField(TxReward0to16, "TxReward0to16").text = Opened();
   VarCntrl::ScratchHiders.fill(true);
-  ScratchPanelStandIn::InitialiseRewardedVideos(*this);
+  // The new period allows its rewarded videos again.
+  ads::MediationNetwork::Instance().Init(Configuration::Get("MediationAppKey"),
+                                         ads::MediationNetwork::kRewardedVideo);
   RequireField(ResetPanel, "ResetPanel").SetActive(false);
   VarCntrl::AvaliableReward = false;
 }

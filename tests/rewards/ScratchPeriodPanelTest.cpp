@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"
+#include "platform/ads/TestMediationNetwork.h"
 #include "rewards/ScratchColours.h"
 
 namespace hatchery {
@@ -212,6 +213,7 @@ TEST_F(ScratchPanelTest, APeriodEndWithCellsOpenOffersCollectingThenTheReset) {
   for (std::size_t i = 0; i < 10; ++i) VarCntrl::ScratchHiders[i] = false;
   VarCntrl::RewardsNames.fill("Gems");
   Panel::ScratchToReset = true;
+  auto& videos = dynamic_cast<ads::TestMediationNetwork&>(ads::MediationNetwork::Instance());
   Build();
   Open();
   EXPECT_TRUE(Object("ScratchResetPanel").activeSelf());
@@ -221,6 +223,7 @@ TEST_F(ScratchPanelTest, APeriodEndWithCellsOpenOffersCollectingThenTheReset) {
   EXPECT_EQ(ImageOf("ButtResetRewards").color, Colours::Gray);
   Click("ButtResetRewards");  // collect first
   EXPECT_TRUE(Panel::ScratchToReset);
+  EXPECT_FALSE(videos.initialised(ads::MediationNetwork::kRewardedVideo));
   EXPECT_EQ(VarCntrl::Scratches0to16, 10);
   EXPECT_FALSE(Object(Cover(3)).activeSelf());
   EXPECT_TRUE(Object(Cover(14)).activeSelf());
@@ -235,6 +238,7 @@ TEST_F(ScratchPanelTest, APeriodEndWithCellsOpenOffersCollectingThenTheReset) {
   EXPECT_EQ(VarCntrl::MaxUnityRewardedVideo, 0);
   EXPECT_FALSE(VarCntrl::AvaliableReward);
   EXPECT_FALSE(Object("ScratchResetPanel").activeSelf());
+  EXPECT_TRUE(videos.initialised(ads::MediationNetwork::kRewardedVideo));
   EXPECT_EQ(TextOf("TxReward0to16"), "0/16");
   EXPECT_EQ(TextOf("Tx20Gem"), "+0");
   // The reset button draws the next card at once: every cover is back, in the state and on show.
