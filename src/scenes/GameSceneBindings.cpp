@@ -16,7 +16,9 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "rewards/sScratchPanel.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
 
@@ -50,7 +52,7 @@ Section BottomBar() {
           {{"PetsButt"}, {ShowPanel("PetsScrollView"), HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtTrue)}},
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
-          {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
       }};
 }
 
@@ -125,8 +127,8 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),  BottomBar(), PetsPanel(),    PointerModeBar(),
-          LevelPanel(), EggsPanel(), StorePageLink()};
+  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),
+          LevelPanel(), EggsPanel(), StorePageLink(), ScratchPanelBindings()};
 }
 
 }  // namespace
