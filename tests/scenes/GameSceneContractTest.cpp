@@ -191,6 +191,7 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"DeviceBackButton.PetsPanel", back.PetsPanel},
       {"DeviceBackButton.RebirthsPanel", back.RebirthsPanel},
       {"DeviceBackButton.EggsBuyPanel", back.EggsBuyPanel},
+      {"DeviceBackButton.ScratchPanel", back.ScratchPanel},
       {"GetCurrentTime.ScratchPanel", clock.ScratchPanel},
       {"GetCurrentTime.oResetScratchPanel", clock.oResetScratchPanel},
       {"sScratchPanel.TxScratchTimeCountDown", scratch.TxScratchTimeCountDown},
