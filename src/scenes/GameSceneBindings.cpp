@@ -16,7 +16,12 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "rewards/sScratchPanel.h"
+#include "scenes/PointerModeBar.h"
+#include "scenes/ScratchPanelBindings.h"
 #include "scenes/SettingsBindings.h"
+#include "scenes/StorePageLink.h"
+#include "scenes/TutorialSteps.h"
 
 namespace hatchery::scenes {
 
@@ -48,7 +53,7 @@ Section BottomBar() {
           {{"PetsButt"}, {ShowPanel("PetsScrollView"), HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtTrue)}},
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
-          {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"SettingsButt"}, {ShowPanel("SettingsPanel")}},
       }};
 }
@@ -83,6 +88,8 @@ Section PetsPanel() {
            {HATCHERY_METHOD(Pets, ShinyButt), HATCHERY_METHOD(SlotsManager, SelectedColor),
             SelectedRateNoText(), HATCHERY_METHOD(Pets, setPetsPlayingIMGS), Hide("ShinyPanel")}},
           {{"ShinyClose"}, {Hide("ShinyPanel")}},
+          NoControl(HATCHERY_METHOD(ButtSetImagess, OnClickPrint),
+                    "no control needs it, it only writes a log line"),
       }};
 }
 
@@ -120,14 +127,22 @@ Section EggsPanel() {
           }};
 }
 
+// Each part's own controls.
+BindingTable PartSections() {
+  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),
+          LevelPanel(), EggsPanel(), StorePageLink(), ScratchPanelBindings(), SettingsPanelSection()};
+}
+
 }  // namespace
 
 BindingTable GameSceneBindings() {
-  return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel(), SettingsPanelSection()};
+  BindingTable table = PartSections();
+  AddTutorialSteps(table);
+  return table;
 }
 
 Section GameSceneSection(std::string_view root) {
-  for (Section& section : GameSceneBindings())
+  for (Section& section : PartSections())
     if (section.root == root) return section;
   throw std::out_of_range("no bindings section " + std::string(root));
 }

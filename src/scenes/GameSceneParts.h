@@ -7,6 +7,7 @@
 namespace hatchery {
 class Image;
 class Slider;
+class SpriteRenderer;
 class Text;
 }  // namespace hatchery
 
@@ -19,8 +20,8 @@ class WanderingPet;
 // pointers to scene objects are kept; this struct itself ends with the builder.
 struct GameSceneParts {
   Scene* scene = nullptr;
-  GameObject* worldView = nullptr;  // the world pictures (canvas)
-  Image* worldBackground = nullptr;
+  GameObject* worldView = nullptr;            // the world's front layer and figures (canvas)
+  SpriteRenderer* worldBackground = nullptr;  // in the world, sized by the camera fit
   Image* worldFront = nullptr;
   GameObject* world = nullptr;  // world-space root: wandering pets, bubble
   std::vector<WanderingPet*> wanderingPets;
@@ -33,13 +34,17 @@ struct GameSceneParts {
   Slider* hudPriceSlider = nullptr;
   Text* hudLevel = nullptr;
   Text* coinsLabel = nullptr;
+
+  // "ScratchPanel" and its reset panel, which the clock shows at a period end.
+  GameObject* scratchPanel = nullptr;
+  GameObject* scratchResetPanel = nullptr;
 };
 
 // A full-screen root for a panel that opens over the world, one at a time with the others.
 GameObject& OverlayPanel(GameSceneParts& parts, std::string name);
 
 // The builders, in the order the scene runs them. Each names what it needs from the ones before.
-void BuildWorld(GameSceneParts& parts);
+void BuildWorld(GameSceneParts& parts);  // the world's background, with the camera fit, and front layer
 void BuildHud(GameSceneParts& parts);
 void BuildIncomeBar(GameSceneParts& parts);      // needs the world and the coins label
 void BuildWanderingPets(GameSceneParts& parts);  // needs the world
@@ -48,8 +53,10 @@ void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets an
 void BuildPetsPanel(GameSceneParts& parts);
 void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and level label
 void BuildEggsPanel(GameSceneParts& parts);
+void BuildScratchPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);      // needs the pets panel
 void BuildSettingsPanel(GameSceneParts& parts);  // needs the bottom bar's second row
-void BuildManager(GameSceneParts& parts);        // needs the world, the bottom bar's second row
+void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
+                                             // and the scratch panel
 
 }  // namespace hatchery::scenes
