@@ -1,0 +1,107 @@
+#include "LoginFixture.h"
+
+#include "online/AccountPassword.h"
+#include "online/CloudPaths.h"
+#include "online/EggsPanelData.h"
+#include "online/PlayerData.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/system/Device.h"
+#include "platform/system/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/web/Session.h"
+
+namespace hatchery::test {
+
+void LoginFixture::SetUp() {
+  CloudTest::SetUp();
+  base_ = services.baseUrl();
+  base_.resize(base_.size() - std::string("/db/").size());
+  Configuration::UseLocalServices(base_);
+  Device::SetUrlOpener([this](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  });
+}
+
+void LoginFixture::TearDown() {
+  Device::SetUrlOpener(nullptr);
+  CloudTest::TearDown();
+  // Later tests in this process sign in their own way.
+  RestClient::Instance().SetCredentialSource(nullptr);
+}
+
+void LoginFixture::StartGame() {
+  Session::Instance()->Start();
+  Engine::Get().LoadSceneNow("LoginScene");
+  Frames(1);
+}
+
+void LoginFixture::Restart() {
+  ASSERT_TRUE(AllAnswered());
+  ResetProcessState();
+  PlayerPrefs::Reload();
+  Configuration::UseLocalServices(base_);
+  StartGame();
+}
+
+sLoginPanel& LoginFixture::Panel() { return ComponentOf<sLoginPanel>("LoginPanel"); }
+
+bool LoginFixture::Shown(const std::string& name) const { return GameObject::Find(name) != nullptr; }
+
+const std::string& LoginFixture::TextOf(const std::string& name) const {
+  return ComponentOf<Text>(name).text;
+}
+
+void LoginFixture::Click(const std::string& name) {
+  GameObject* object = GameObject::Find(name);
+  ASSERT_NE(object, nullptr) << name << " is not on show";
+  ASSERT_NE(object->GetComponent<Button>(), nullptr) << name;
+  EXPECT_TRUE(object->GetComponent<Button>()->Click()) << name;
+  Frames(1);
+}
+
+void LoginFixture::Type(const std::string& name, const std::string& text) {
+  GameObject* object = GameObject::Find(name);
+  ASSERT_NE(object, nullptr) << name << " is not on show";
+  InputField& field = object->RequireComponent<InputField>();
+  ASSERT_FALSE(field.readOnly) << name;
+  field.Type(text);
+}
+
+bool LoginFixture::Settled() {
+  return FramesUntil([this] {
+    Scene* scene = Engine::Get().activeScene();
+    GameObject* cover = scene ? scene->FindIncludingInactive("LoadingPanel") : nullptr;
+    return (!cover || !cover->activeSelf()) && HttpClient::Instance().InFlight() == 0 &&
+           OrderedWrites::Instance().Idle();
+  });
+}
+
+bool LoginFixture::SceneIs(const std::string& name) const { return SceneManager::ActiveSceneName() == name; }
+
+void LoginFixture::SeedAccount(const std::string& name, const std::string& password,
+                               const std::function<void()>& state) {
+  ASSERT_FALSE(signUp(services, name, password).empty()) << name;
+  VarCntrl::PlayerName = name;
+  VarCntrl::PlayerPassword = AccountPassword::Hash(password).value_or("");
+  state();
+  ASSERT_EQ(client->put("/db/" + CloudPaths::Player(name), WriteRecord(PlayerData())).status, 200);
+  ASSERT_EQ(client->put("/db/" + CloudPaths::Eggs(name), WriteRecord(EggsPanelData())).status, 200);
+  ResetProcessState();
+}
+
+void LoginFixture::CounterIs(long long value) {
+  ASSERT_EQ(client->put("/db/NextID.json", "{\"NextID\":" + std::to_string(value) + "}").status, 200);
+}
+
+int LoginFixture::Requests(const std::string& method, const std::string& pathStart) const {
+  const std::string output = SettledOutput();
+  const std::string needle = " " + method + " " + pathStart;
+  int count = 0;
+  for (auto at = output.find(needle); at != std::string::npos; at = output.find(needle, at + 1)) ++count;
+  return count;
+}
+
+}  // namespace hatchery::test
