@@ -92,6 +92,27 @@ void LoginFixture::SeedAccount(const std::string& name, const std::string& passw
   ResetProcessState();
 }
 
+void LoginFixture::LogInAs(const std::string& name, const std::string& password) {
+  Type("InputLogUsername", name);
+  Type("InputLogPassword", password);
+  Click("LoginButt");
+  ASSERT_TRUE(Settled());
+  ASSERT_TRUE(Shown("UserPlayButton")) << name;
+}
+
+std::string LoginFixture::PlayAsNewGuest() {
+  Click("GuestButton");
+  EXPECT_TRUE(Settled());
+  EXPECT_TRUE(Shown("GuestPlayButton"));
+  return VarCntrl::PlayerName;
+}
+
+void LoginFixture::EnterGame() {
+  Click(Shown("UserPlayButton") ? "UserPlayButton" : "GuestPlayButton");
+  ASSERT_TRUE(FramesUntil([this] { return SceneIs("GameScene"); }));
+  Frames(2);
+}
+
 void LoginFixture::CounterIs(long long value) {
   ASSERT_EQ(client->put("/db/NextID.json", "{\"NextID\":" + std::to_string(value) + "}").status, 200);
 }

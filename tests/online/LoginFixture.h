@@ -36,6 +36,12 @@ class LoginFixture : public CloudTest {
   // progress the records carry.
   void SeedAccount(
       const std::string& name, const std::string& password, const std::function<void()>& state = [] {});
+  // Logs in through the login group, which must be on show, and waits for the play group.
+  void LogInAs(const std::string& name, const std::string& password);
+  // A new guest through the registration group's guest button; its name.
+  std::string PlayAsNewGuest();
+  // Play, and frames until "GameScene" is loaded.
+  void EnterGame();
   // The guest counter as stored.
   void CounterIs(long long value);
 
