@@ -72,6 +72,8 @@ Routine sLoginPanel::ReturningGuest(std::string name) {
     co_return;
   }
   if (signedIn != SignInResult::SignedIn) co_return;  // the game entry tries again
+  // Back from the game of this process, the state is newer than the last save: it stays.
+  if (CreatAccountButtBool) co_return;
   Pending<RestAnswer> eggs = CloudCalls::Read(CloudPaths::Eggs(name));
   Pending<RestAnswer> records = CloudCalls::Read(CloudPaths::Player(name));
   co_await eggs;
