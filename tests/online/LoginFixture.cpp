@@ -117,6 +117,14 @@ void LoginFixture::CounterIs(long long value) {
   ASSERT_EQ(client->put("/db/NextID.json", "{\"NextID\":" + std::to_string(value) + "}").status, 200);
 }
 
+bool LoginFixture::ServicesHonourConditions() {
+  httplib::Client probe("127.0.0.1", services.port());
+  probe.set_bearer_token_auth(developer);
+  const std::string counter = client->get("/db/NextID.json").body;
+  const httplib::Result written = probe.Put("/db/NextID.json", {{"If-None-Match", "*"}}, counter, "application/json");
+  return written && written->status == 412;
+}
+
 int LoginFixture::Requests(const std::string& method, const std::string& pathStart) const {
   const std::string output = SettledOutput();
   const std::string needle = " " + method + " " + pathStart;

@@ -45,6 +45,10 @@ class LoginFixture : public CloudTest {
   // The guest counter as stored.
   void CounterIs(long long value);
 
+  // Whether the services refuse a write with `If-None-Match: *` of a node that exists, as exclusive
+  // creation needs (a probe that leaves the node as it was).
+  bool ServicesHonourConditions();
+
   // Requests the services answered, whose path begins with `pathStart` (e.g. "/db/Players/").
   int Requests(const std::string& method, const std::string& pathStart) const;
 
