@@ -15,7 +15,7 @@ void BuildSettingsPanel(GameSceneParts& parts) {
 
   GameObject& root = OverlayPanel(parts, "SettingsPanel");
   auto& settings = root.AddComponent<GameSettings>();
-  GameObject& card = Panel(root, "SettingsCard", 60, 360, 960, 920, Style::Card);
+  GameObject& card = Panel(root, "SettingsCard", 60, 500, 960, 920, Style::Card);
   Label(card, "SettingsTitle", 30, 16, 600, 84, "Settings", 56, Color::White(), Text::Align::Left, true);
   CloseButton(card, "SettingsClose");
 

@@ -17,6 +17,7 @@ constexpr float kCardY = 340;
 constexpr float kCardW = 960;
 constexpr float kInner = 880;  // the width of a row inside the card
 constexpr Color kHint = Color::FromBytes(200, 200, 230);
+constexpr Color kMessageRed = Color::FromBytes(255, 110, 110);  // the red of the messages, light on the card
 
 GameObject& Card(LoginSceneParts& parts, std::string name, float height, const std::string& title) {
   GameObject& card = Panel(*parts.root, name, kCardX, kCardY, kCardW, height, Style::Card);
@@ -27,7 +28,7 @@ GameObject& Card(LoginSceneParts& parts, std::string name, float height, const s
 
 // A red message under an entry.
 Text& Message(GameObject& card, std::string name, float y) {
-  return TextOf(Label(card, std::move(name), 40, y, kInner, 52, "", 32, Style::Red, Text::Align::Left, true));
+  return TextOf(Label(card, std::move(name), 40, y, kInner, 52, "", 32, kMessageRed, Text::Align::Left, true));
 }
 
 // A plain text button that leads to another group.
