@@ -17,7 +17,7 @@ GameObject& Panel(GameObject& parent, std::string name, float x, float y, float 
                   const std::string& sprite) {
   GameObject& o = Node(parent, std::move(name), x, y, w, h);
   auto& img = o.AddComponent<Image>();
-  img.sprite = Sprite{sprite};
+  img.sprite = Sprite{sprite.empty() ? std::string(kPlainRectangle) : sprite};
   img.color = color;
   img.preserveAspect = false;
   return o;

@@ -23,8 +23,11 @@ inline constexpr Color Gold = Color::FromBytes(255, 210, 70);
 inline constexpr Color Ink = Color::FromBytes(30, 30, 40);
 }  // namespace Style
 
+// The picture of a plain coloured rectangle; an image with no picture at all draws nothing.
+inline constexpr std::string_view kPlainRectangle = "Rectangle";
+
 GameObject& Node(GameObject& parent, std::string name, float x, float y, float w, float h);
-// A rounded card or plain rectangle (sprite "" draws a plain rectangle).
+// A rounded card or plain rectangle (sprite "" is the plain rectangle).
 GameObject& Panel(GameObject& parent, std::string name, float x, float y, float w, float h, Color color,
                   const std::string& sprite = "Rounded");
 GameObject& Picture(GameObject& parent, std::string name, float x, float y, float w, float h,

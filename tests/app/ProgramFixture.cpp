@@ -107,6 +107,21 @@ std::vector<std::string> ProgramFixture::MessageLines(const ProgramRun& run) {
   return lines;
 }
 
+ProgramRun ProgramFixture::Script(const std::string& lines, const std::string& window) {
+  const auto file = folder / "script.txt";
+  std::ofstream(file) << lines << "\nquit\n";
+  return Hatchery({"--window", window, "--script", file.string()},
+                  window == "1080x1920" ? "1200x2000" : "1024x1024");
+}
+
+std::vector<std::string> ProgramFixture::Failures(const ProgramRun& run) {
+  std::vector<std::string> failed;
+  std::istringstream in(run.output);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("script: FAIL", 0) == 0) failed.push_back(line);
+  return failed;
+}
+
 Picture Inspect(const std::filesystem::path& file) {
   Picture p;
   SDL_Surface* loaded = IMG_Load(file.c_str());

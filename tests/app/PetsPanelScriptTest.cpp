@@ -1,0 +1,28 @@
+// The pets panel as a player sees it, driven by test scripts in the real window.
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+
+namespace hatchery::test {
+namespace {
+
+using PetsPanelScriptTest = ProgramFixture;
+
+// One pet hatched from the first egg, the pets panel open with that pet selected.
+const std::string kOnePetSelected =
+    "wait 2\nclick EggsButt\nclick BuyButt\nwait 7\nclick EggsClose\nclick PetsButt\nwait 0.5\n"
+    "click Slot0\nwait 0.2\n";
+
+TEST_F(PetsPanelScriptTest, ReopenedPanelDrawsNoPictureWhereTheSelectedPetHadOne) {
+  // Closing the panel resets the trash button, which leaves the selected pet's picture empty.
+  const ProgramRun run = Script(kOnePetSelected +
+                                "expect-drawn PetsGlobal\n"
+                                "click PetsClose\nclick PetsButt\nwait 0.3\n"
+                                "expect-sprite PetsGlobal\nexpect-not-drawn PetsGlobal");
+  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
+}  // namespace hatchery::test
