@@ -15,6 +15,7 @@
 #include "pets/TPetsUpgradePrice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/DrawnWhileShown.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
@@ -86,12 +87,13 @@ void BuildPetsPanel(GameSceneParts& parts) {
   GameObject& namePanel = Node(card, "PanelPetName", 320, 110, 610, 160);
   Label(namePanel, "TxPetName", 0, 0, 610, 80, "", 52, Color::White(), Text::Align::Left, true);
   Picture(namePanel, "GlobalTextCoin", 0, 92, 56, 56, "Coin");
-  // Outside the name panel: its component takes its label when the panel opens at scene start.
+  // Outside the name panel, so that it is found by name while the panel is hidden, but drawn only with it.
   GameObject& rate =
       Label(card, "GlobalText", 382, 194, 320, 72, "", 42, Style::Gold, Text::Align::Left, true);
   auto& selectedRate = rate.AddComponent<PetsAddCoins>();
   selectedRate.ID = -1;
   selectedRate.MaskUnknow = Sprite{"Unknow"};
+  rate.AddComponent<DrawnWhileShown>().shownWith = &namePanel;
   GameObject& levels =
       Label(namePanel, "TextLvLs", 390, 84, 220, 72, "", 40, Color::White(), Text::Align::Right, true);
   levels.AddComponent<Levels>();

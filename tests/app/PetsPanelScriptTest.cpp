@@ -24,5 +24,20 @@ TEST_F(PetsPanelScriptTest, ReopenedPanelDrawsNoPictureWhereTheSelectedPetHadOne
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(PetsPanelScriptTest, SelectedPetsRateShowsOnlyWithItsName) {
+  const ProgramRun run =
+      Script(kOnePetSelected +
+             "expect-drawn TxPetName\nexpect-drawn GlobalText\n"
+             // Trash mode hides the name panel.
+             "click TrashButt\nwait 0.2\nexpect-hidden TxPetName\nexpect-not-drawn GlobalText\n"
+             // Marking the last pet and deleting it is refused; the rate stays hidden.
+             "click Slot0\nclick DeleteButt1\nwait 0.2\nexpect-not-drawn GlobalText\n"
+             // Back to selecting: the next selection shows name and rate together.
+             "click TrashButt\nclick Slot0\nwait 0.2\n"
+             "expect-drawn TxPetName\nexpect-drawn GlobalText");
+  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace hatchery::test
