@@ -14,6 +14,7 @@
 #include "platform/ui/WorldSpace.h"
 #include "scenes/EggTitle.h"
 #include "scenes/FadeAway.h"
+#include "scenes/FollowShown.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
@@ -194,6 +195,7 @@ void BuildEggsPanel(GameSceneParts& parts) {
   Picture(levelLeft, "ReqLvLLeftIcon", 15, 30, 80, 80, "Left");
   GameObject& levelRight = TextButton(level, "ReqLvLRight", 810, 110, 110, 140, "", Style::CardLight);
   Picture(levelRight, "ReqLvLRightIcon", 15, 30, 80, 80, "Right");
+  level.AddComponent<FollowShown>().pairs = {{&levelLeft, &left}, {&levelRight, &right}};
   shop.PanelReqLvL = &level;
   shop.TextReqLVL = &TextOf(need);
   // The lock covers the buy button too: no purchase tests the level.

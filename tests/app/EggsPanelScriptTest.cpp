@@ -18,5 +18,17 @@ TEST_F(EggsPanelScriptTest, PriceFollowsTheThreeEggBoost) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(EggsPanelScriptTest, LevelPanelOfTheLastEggHasNoRightArrow) {
+  std::string toLastEgg = "wait 2\nclick EggsButt\nclick RightButton\nwait 0.2\n";
+  for (int egg = 2; egg <= 9; ++egg) toLastEgg += "click ReqLvLRight\n";
+  const ProgramRun run =
+      Script(toLastEgg +
+             "wait 0.2\nexpect-text TextReqLVL 10\n"
+             "expect-hidden ReqLvLRight\nexpect-hidden RightButton\nexpect-active ReqLvLLeft\n"
+             "click ReqLvLLeft\nwait 0.2\nexpect-text TextReqLVL 9\nexpect-active ReqLvLRight");
+  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace hatchery::test
