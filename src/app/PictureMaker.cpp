@@ -105,7 +105,7 @@ SDL_Surface* PictureMaker::Draw(std::string_view name, int w, int h) {
   if (name == "Unknow") return EmptySlot(false, w, h);
   if (name == "EmptySVGimage") return EmptySlot(true, w, h);
   if (name == "Boost3Eggs") return ThreeEggs(w, h);
-  return Rounded(name == "RoundedOutline", w, h);
+  return RoundedBox(name == "RoundedOutline", w, h, std::fmin(w, h) * 0.18f);
 }
 
 SDL_Surface* PictureMaker::EmojiScaled(std::uint32_t cp, int size) {
@@ -246,9 +246,9 @@ SDL_Surface* PictureMaker::ThreeEggs(int w, int h) {
   return s;
 }
 
-SDL_Surface* PictureMaker::Rounded(bool outline, int w, int h) {
+SDL_Surface* PictureMaker::RoundedBox(bool outline, int w, int h, float radius) {
   SDL_Surface* s = NewSurface(w, h);
-  const float rad = std::fmin(std::fmin(w, h) * 0.5f, std::fmax(6.0f, std::fmin(w, h) * 0.18f));
+  const float rad = std::fmin(std::fmin(w, h) * 0.5f, std::fmax(6.0f, radius));
   for (int y = 0; y < h; ++y) {
     std::uint32_t* row = Row(s, y);
     for (int x = 0; x < w; ++x) {

@@ -28,11 +28,18 @@ bool SceneDrawer::Fill(const Rect& r, Color c, const Viewport& vp) {
   return true;
 }
 
+SDL_Texture* SceneDrawer::RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp,
+                                         bool outline) {
+  // Corners of 18% of the short side, but at most 40 canvas pixels: a large card keeps what it holds
+  // inside its corners.
+  const float radius = std::min(0.18f * std::min(r.w, r.h), 40.0f) * vp.scale;
+  return sprites_.GetRounded(outline, px.w, px.h, radius, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+}
+
 bool SceneDrawer::Rounded(const Rect& r, Color c, const Viewport& vp, bool outline) {
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (c.a <= 0 || px.w <= 0 || px.h <= 0) return false;
-  SDL_Texture* t = sprites_.GetShape(outline ? "RoundedOutline" : "Rounded", px.w, px.h,
-                                     {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+  SDL_Texture* t = RoundedTexture(r, px, c, vp, outline);
   if (t) SDL_RenderCopy(renderer_, t, nullptr, &px);
   return t != nullptr;
 }
@@ -56,9 +63,8 @@ bool SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (px.w <= 0 || px.h <= 0) return false;
   const bool shape = sprite == "Rounded" || sprite == "RoundedOutline";
-  SDL_Texture* t = shape ? sprites_.GetShape(sprite, px.w, px.h,
-                                             {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)})
-                         : sprites_.Get(sprite, px.w, px.h);
+  SDL_Texture* t =
+      shape ? RoundedTexture(r, px, color, vp, sprite == "RoundedOutline") : sprites_.Get(sprite, px.w, px.h);
   if (!t) return false;
   if (!shape) {
     SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));

@@ -40,6 +40,7 @@ class SceneDrawer {
                const DrawItem& item, const Viewport& vp);
   bool Fill(const Rect& r, Color c, const Viewport& vp);
   bool Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
+  SDL_Texture* RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp, bool outline);
   bool DrawImage(const Image& img, const DrawItem& item, const Viewport& vp);
 
   SDL_Renderer* renderer_;
