@@ -5,6 +5,7 @@
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
+#include "scenes/SceneKit.h"
 
 namespace hatchery::scenes {
 
@@ -12,6 +13,9 @@ GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
   GameObject& root = parts.scene->CreateObject(std::move(name));
   root.transform.size = {1080, 1920};
   root.AddComponent<OverlayPanelRoot>();
+  // The world, the income bar and the playing pets dim behind the panel; the head-up display and the
+  // bottom bar stay as they are.
+  Panel(root, root.name() + "Dim", 0, 140, 1080, 1460, Style::Dim, "");
   return root;
 }
 

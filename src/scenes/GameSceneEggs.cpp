@@ -53,15 +53,18 @@ GameObject& EggPlace(GameObject& root, std::string name, float x, float y) {
 }
 
 // A message panel over the egg panel with a close control; hidden at start.
-GameObject& Notice(GameObject& card, std::string name, const std::string& title, const std::string& message,
-                   Color color) {
-  GameObject& panel = Panel(card, std::move(name), 80, 360, 800, 520, color);
-  Label(panel, panel.name() + "Title", 30, 30, 660, 90, title, 50, Color::White(), Text::Align::Left, true);
-  Label(panel, panel.name() + "Text", 40, 140, 720, 200, message, 38);
-  CloseButton(panel, panel.name() + "Close");
-  panel.SetActive(false);
-  return panel;
+// A message over the egg panel with a close control; hidden at start. Returns its card.
+GameObject& Notice(GameObject& overlay, const std::string& name, const std::string& title,
+                   const std::string& message, Color color) {
+  GameObject& card = ModalCard(overlay, name, 80, 360, 800, 520, color);
+  Label(card, name + "Title", 30, 30, 660, 90, title, 50, Color::White(), Text::Align::Left, true);
+  Label(card, name + "Text", 40, 140, 720, 200, message, 38);
+  CloseButton(card, name + "Close");
+  card.parent()->SetActive(false);
+  return card;
 }
+
+constexpr Color kWarning = Color::FromBytes(110, 40, 60);
 
 GameObject& ExpPopup(GameObject& card, std::string name, std::string labelName, float x, float y) {
   GameObject& pop = Panel(card, std::move(name), x, y, 300, 80, Color::FromBytes(90, 40, 160, 220));
@@ -122,17 +125,16 @@ void BuildSleep(GameObject& card, GameObject& overlay, sEggsBuyButt& shop) {
   Picture(group, "SleepyIcon", 0, 5, 80, 80, "Sleep");
   GameObject& time =
       Label(group, "TxSleepyEggsTime", 90, 0, 300, 90, "", 50, Color::White(), Text::Align::Left, true);
-  GameObject& wake =
-      Notice(overlay, "WakeUpPanel", "Wake the egg up?", "The Zoo Egg sleeps. Wake it up now for 3 gems.",
-             Color::FromBytes(40, 70, 110, 252));
+  GameObject& wake = Notice(overlay, "WakeUpPanel", "Wake the egg up?",
+                            "The Zoo Egg sleeps. Wake it up now for 3 gems.", Color::FromBytes(40, 70, 110));
   TextButton(group, "WakeUpButt", 400, 5, 280, 80, "Wake up", Style::Blue, "", 34);
   TextButton(wake, "WakeUpConfirm", 200, 360, 400, 120, "3 gems", Style::Green);
-  GameObject& gems = Notice(overlay, "NeedMoreGemsPanel", "Not enough gems",
-                            "Waking the egg up needs 3 gems.", Color::FromBytes(110, 40, 60, 252));
+  GameObject& gems =
+      Notice(overlay, "NeedMoreGemsPanel", "Not enough gems", "Waking the egg up needs 3 gems.", kWarning);
   shop.SleepyEggsGroup = &group;
   shop.TxSleepyEggsTime = &TextOf(time);
-  shop.WakeUpPanel = &wake;
-  shop.NeedMoreGemsPanel = &gems;
+  shop.WakeUpPanel = wake.parent();
+  shop.NeedMoreGemsPanel = gems.parent();
   group.SetActive(false);
 }
 
@@ -185,7 +187,7 @@ void BuildEggsPanel(GameSceneParts& parts) {
   // Over the eggs: the level panel, the pop-ups and the messages.
   GameObject& overlay = Node(root, "EggsOverlay", 60, 160, 960, 1420);
   BuildSleep(card, overlay, shop);
-  GameObject& level = Panel(overlay, "PanelReqLvL", 20, 110, 920, 580, Color::FromBytes(10, 10, 20, 235));
+  GameObject& level = Panel(overlay, "PanelReqLvL", 20, 110, 920, 580, Color::FromBytes(10, 10, 20));
   Picture(level, "ReqLvLLock", 380, 90, 160, 160, "Lock");
   Label(level, "ReqLvLCaption", 40, 280, 840, 80, "Reach level", 48, Color::White(), Text::Align::Center,
         true);
@@ -199,8 +201,7 @@ void BuildEggsPanel(GameSceneParts& parts) {
   shop.PanelReqLvL = &level;
   shop.TextReqLVL = &TextOf(need);
   // The lock covers the buy button too: no purchase tests the level.
-  GameObject& lockBuy =
-      Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20, 235));
+  GameObject& lockBuy = Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20));
   Label(lockBuy, "ReqLvLBuyText", 0, 0, 500, 140, "Locked", 50, Color::FromBytes(200, 200, 230),
         Text::Align::Center, true);
   level.SetActive(false);
@@ -214,12 +215,13 @@ void BuildEggsPanel(GameSceneParts& parts) {
   shop.TxEXPup = &TextOf(Child(up1, "TxEXPup"));
   shop.TxEXPup2 = &TextOf(Child(up2, "TxEXPup2"));
   shop.TxEXPup3 = &TextOf(Child(up3, "TxEXPup3"));
-  shop.PanelNoEngouchCoins =
-      &Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
-              "Earn more coins on the income bar, then buy this egg.", Color::FromBytes(110, 40, 60, 252));
-  shop.PanelDeleteSomePets3 = &Notice(overlay, "PanelDeleteSomePets3", "Your pets are full",
-                                      "Delete some pets in the pets panel to make room for new ones.",
-                                      Color::FromBytes(110, 40, 60, 252));
+  shop.PanelNoEngouchCoins = Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
+                                    "Earn more coins on the income bar, then buy this egg.", kWarning)
+                                 .parent();
+  shop.PanelDeleteSomePets3 =
+      Notice(overlay, "PanelDeleteSomePets3", "Your pets are full",
+             "Delete some pets in the pets panel to make room for new ones.", kWarning)
+          .parent();
   root.SetActive(false);
 }
 

@@ -39,25 +39,27 @@ void BuildGrid(GameObject& card) {
 }
 
 GameObject& BuildShinyPanel(GameObject& card, Pets& pets) {
-  GameObject& panel = Panel(card, "ShinyPanel", 80, 420, 800, 520, Color::FromBytes(60, 40, 90, 250));
-  Label(panel, "ShinyTitle", 30, 30, 640, 80, "Make Shiny?", 52, Style::Gold, Text::Align::Left, true);
-  Label(panel, "ShinyInfo", 40, 130, 720, 160, "Ten of these pets become one pet of the next tier.", 38);
-  TextButton(panel, "ShinyConfirm", 200, 330, 400, 130, "Make Shiny!", Style::Magenta);
-  CloseButton(panel, "ShinyClose");
+  GameObject& modal = ModalCard(card, "ShinyPanel", 80, 420, 800, 520, Color::FromBytes(60, 40, 90));
+  Label(modal, "ShinyTitle", 30, 30, 640, 80, "Make Shiny?", 52, Style::Gold, Text::Align::Left, true);
+  Label(modal, "ShinyInfo", 40, 130, 720, 160, "Ten of these pets become one pet of the next tier.", 38);
+  TextButton(modal, "ShinyConfirm", 200, 330, 400, 130, "Make Shiny!", Style::Magenta);
+  CloseButton(modal, "ShinyClose");
+  GameObject& panel = *modal.parent();
   panel.SetActive(false);
   pets.ShinyPanel = &panel;
   return panel;
 }
 
 GameObject& BuildEquipSlotPanel(GameObject& card) {
-  GameObject& panel = Panel(card, "AddEquipedPanel", 80, 420, 800, 560, Color::FromBytes(30, 60, 70, 250));
-  Label(panel, "AddEquipedTitle", 30, 30, 640, 80, "More equip slots", 50, Style::Gold, Text::Align::Left,
+  GameObject& modal = ModalCard(card, "AddEquipedPanel", 80, 420, 800, 560, Color::FromBytes(30, 60, 70));
+  Label(modal, "AddEquipedTitle", 30, 30, 640, 80, "More equip slots", 50, Style::Gold, Text::Align::Left,
         true);
-  Label(panel, "TxFrom0/1to0/2", 40, 130, 720, 90, "", 44, Color::White(), Text::Align::Center, true);
-  Picture(panel, "BuyEquipedCoin", 220, 240, 80, 80, "Coin");
-  Label(panel, "BuyEquipedpriceText", 310, 240, 300, 80, "", 48, Style::Gold, Text::Align::Left, true);
-  TextButton(panel, "BuyEquipedButt", 200, 370, 400, 130, "Buy slot", Style::Green);
-  CloseButton(panel, "AddEquipedClose");
+  Label(modal, "TxFrom0/1to0/2", 40, 130, 720, 90, "", 44, Color::White(), Text::Align::Center, true);
+  Picture(modal, "BuyEquipedCoin", 220, 240, 80, 80, "Coin");
+  Label(modal, "BuyEquipedpriceText", 310, 240, 300, 80, "", 48, Style::Gold, Text::Align::Left, true);
+  TextButton(modal, "BuyEquipedButt", 200, 370, 400, 130, "Buy slot", Style::Green);
+  CloseButton(modal, "AddEquipedClose");
+  GameObject& panel = *modal.parent();
   panel.SetActive(false);
   return panel;
 }

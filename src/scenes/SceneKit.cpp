@@ -64,6 +64,12 @@ GameObject& IconButton(GameObject& parent, std::string name, float x, float y, f
   return o;
 }
 
+GameObject& ModalCard(GameObject& parent, std::string name, float x, float y, float w, float h, Color color) {
+  GameObject& cover =
+      Panel(parent, std::move(name), 0, 0, parent.transform.size.x, parent.transform.size.y, Style::Dim);
+  return Panel(cover, cover.name() + "Card", x, y, w, h, color);
+}
+
 GameObject& CloseButton(GameObject& card, std::string name) {
   GameObject& o = Panel(card, std::move(name), card.transform.size.x - 104, 16, 88, 88, Style::Red);
   o.AddComponent<Button>();

@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,5 +51,8 @@ struct Picture {
   std::size_t colours = 0;
 };
 Picture Inspect(const std::filesystem::path& file);
+// The distinct colours of a rectangle of a picture file (0xRRGGBB), and one pixel's red + green + blue.
+std::set<std::uint32_t> ColoursIn(const std::filesystem::path& file, int x, int y, int w, int h);
+int Brightness(const std::filesystem::path& file, int x, int y);
 
 }  // namespace hatchery::test
