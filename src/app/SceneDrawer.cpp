@@ -135,14 +135,13 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
             Fill(bar, Color::FromBytes(255, 196, 40), vp);
         }
       } else if (auto* toggle = dynamic_cast<Toggle*>(comp.get())) {
-        const float side = std::min(item.rect.w, item.rect.h) * 0.34f;
-        Rect box{item.rect.x + item.rect.w - side - 6, item.rect.y + 6, side, side};
-        drew = Rounded(box, Color{1, 1, 1, 0.9f}, vp) || drew;
+        // A toggle that is on carries a tick in its corner; one that is off shows only what it holds.
         if (toggle->isOn()) {
+          const float side = std::min(item.rect.w, item.rect.h) * 0.3f;
           DrawItem mark = item;
-          mark.rect = box;
+          mark.rect = {item.rect.x + item.rect.w - side - 4, item.rect.y + 4, side, side};
           mark.rotation = 0;
-          Picture("Check", Color::White(), true, 1, false, mark, vp);
+          drew = Picture("Check", Color::White(), true, 1, false, mark, vp) || drew;
         }
       } else if (auto* field = dynamic_cast<InputField*>(comp.get())) {
         drew = Rounded(item.rect, Color{1, 1, 1, field->readOnly ? 0.6f : 0.95f}, vp) || drew;

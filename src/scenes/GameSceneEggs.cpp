@@ -66,11 +66,12 @@ GameObject& Notice(GameObject& overlay, const std::string& name, const std::stri
 
 constexpr Color kWarning = Color::FromBytes(110, 40, 60);
 
+// An EXP pop-up of the reveal; two lines hold the EXP of the last eggs.
 GameObject& ExpPopup(GameObject& card, std::string name, std::string labelName, float x, float y) {
-  GameObject& pop = Panel(card, std::move(name), x, y, 300, 80, Color::FromBytes(90, 40, 160, 220));
+  GameObject& pop = Panel(card, std::move(name), x, y, 260, 110, Color::FromBytes(90, 40, 160, 220));
   pop.AddComponent<ClickThrough>();
-  pop.AddComponent<FadeAway>();
-  Label(pop, std::move(labelName), 6, 4, 288, 72, "", 40, Style::Gold, Text::Align::Center, true);
+  pop.AddComponent<FadeAway>().rise = 30;
+  Label(pop, std::move(labelName), 6, 3, 248, 104, "", 36, Style::Gold, Text::Align::Center, true);
   pop.SetActive(false);
   return pop;
 }
@@ -150,7 +151,8 @@ void BuildEggsPanel(GameSceneParts& parts) {
   GameObject& card = Panel(root, "EggsCard", 60, 160, 960, 1420, Style::Card);
   Label(card, "EggsTitle", 30, 16, 560, 84, "", 52, Color::White(), Text::Align::Left, true)
       .AddComponent<EggTitle>();
-  Label(card, "TextCurrentEgg", 590, 30, 80, 60, "", 30, Color::FromBytes(160, 160, 190), Text::Align::Right);
+  // The egg switch writes the egg's index here; the title already names the egg, so it is not drawn.
+  Label(card, "TextCurrentEgg", 590, 30, 80, 60, "", 30, Color{1, 1, 1, 0}, Text::Align::Right);
   CloseButton(card, "EggsClose");
 
   GameObject& left = TextButton(card, "LeftButton", 20, 220, 110, 140, "", Style::CardLight);
@@ -206,9 +208,10 @@ void BuildEggsPanel(GameSceneParts& parts) {
         Text::Align::Center, true);
   level.SetActive(false);
 
-  GameObject& up1 = ExpPopup(overlay, "EXPup", "TxEXPup", 330, 120);
-  GameObject& up2 = ExpPopup(overlay, "EXPup2", "TxEXPup2", 580, 420);
-  GameObject& up3 = ExpPopup(overlay, "EXPup3", "TxEXPup3", 60, 420);
+  // Under the middle pet, and above the two side pets of a three-egg hatch, so none covers a pet.
+  GameObject& up1 = ExpPopup(overlay, "EXPup", "TxEXPup", 350, 416);
+  GameObject& up2 = ExpPopup(overlay, "EXPup2", "TxEXPup2", 694, 300);
+  GameObject& up3 = ExpPopup(overlay, "EXPup3", "TxEXPup3", 6, 300);
   shop.EXPup = &up1;
   shop.EXPup2 = &up2;
   shop.EXPup3 = &up3;

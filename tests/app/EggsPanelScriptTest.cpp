@@ -30,5 +30,17 @@ TEST_F(EggsPanelScriptTest, LevelPanelOfTheLastEggHasNoRightArrow) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(EggsPanelScriptTest, NoRawEggIndexAndNoEmptyTickBoxes) {
+  const ProgramRun run = Script(
+      "wait 2\nclick EggsButt\nwait 0.3\n"
+      // The egg switch still writes the index; the title names the egg.
+      "expect-text TextCurrentEgg 0\nexpect-not-drawn TextCurrentEgg\nexpect-drawn EggsTitle\n"
+      // A boost that is off draws no tick box over its picture; one that is on is ticked.
+      "expect-not-drawn Toggle3EggOpen\nexpect-not-drawn ToggleVIPCard\n"
+      "click Toggle3EggOpen\nwait 0.2\nexpect-drawn Toggle3EggOpen");
+  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace hatchery::test
