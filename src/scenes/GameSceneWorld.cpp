@@ -99,11 +99,11 @@ void BuildIncomeBar(GameSceneParts& parts) {
   GameObject& area = Node(parts.scene->CreateObject("IncomeArea"), "IncomeBar", 0, 1250, 1080, 150);
   GameObject& tap = Panel(area, "TapButton", 30, 8, 1020, 78, Color::FromBytes(20, 22, 40, 210));
   tap.AddComponent<Button>();
-  GameObject& bar = Panel(tap, "CoinsBar", 8, 8, 840, 62, Style::Gold);
+  GameObject& bar = Panel(tap, "CoinsBar", 8, 8, 800, 62, Style::Gold);
   bar.RequireComponent<Image>().SetFillAmount(0);  // starts empty: the first payout comes after a full fill
   auto& coinsBar = bar.AddComponent<CoinsBar>();
-  Picture(tap, "TapHand", 856, 6, 66, 66, "Hand");
-  Label(tap, "TapLabel", 916, 8, 100, 62, "TAP!", 38, Color::White(), Text::Align::Center, true);
+  Picture(tap, "TapHand", 816, 6, 66, 66, "Hand");
+  Label(tap, "TapLabel", 886, 8, 126, 62, "TAP!", 38, Color::White(), Text::Align::Center, true);
 
   GameObject& slider = Node(area, "ReqUpPriceSlider", 30, 94, 1020, 50);
   auto& priceBar = slider.AddComponent<Slider>();

@@ -76,5 +76,11 @@ TEST_F(GameSceneLayoutTest, EachExpPopUpOfAThreeEggHatchLeavesThePetsInView) {
   }
 }
 
+TEST_F(GameSceneLayoutTest, TheTapHandStaysClearOfTheTapLabel) {
+  Engine::Get().LoadSceneNow("GameScene");
+  Frames(2);
+  EXPECT_EQ(Overlap(RectOf("TapHand"), RectOf("TapLabel")), 0);
+}
+
 }  // namespace
 }  // namespace hatchery
