@@ -31,6 +31,7 @@ struct GameSceneParts {
   GameObject* levelPanel = nullptr;  // "RebirthsPanel"
   GameObject* eggsPanel = nullptr;   // "EggsBuyPanel"
   Slider* hudPriceSlider = nullptr;
+  Text* hudPriceText = nullptr;  // coins to the next level, on the price bar
   Text* hudLevel = nullptr;
   Text* coinsLabel = nullptr;
 };
@@ -46,7 +47,7 @@ void BuildWanderingPets(GameSceneParts& parts);  // needs the world
 void BuildPlayingPetsBar(GameSceneParts& parts);
 void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets and the playing places
 void BuildPetsPanel(GameSceneParts& parts);
-void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and level label
+void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar, its text and the level label
 void BuildEggsPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
 void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row

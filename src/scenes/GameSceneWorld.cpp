@@ -115,6 +115,7 @@ void BuildIncomeBar(GameSceneParts& parts) {
       Label(slider, "TxReqCoinsToLvLup", 0, 0, 1020, 50, "", 32, Color::White(), Text::Align::Center, true);
   coinsBar.ReqUpPriceSlider = &priceBar;
   coinsBar.TxReqCoinsToLvLup = &TextOf(need);
+  parts.hudPriceText = &TextOf(need);
   coinsBar.oTextCoins = parts.coinsLabel;
 
   // The streak bubble lives in the world, where the tap moves it to the pointer.
