@@ -38,6 +38,7 @@ class PictureMaker {
   SDL_Surface* Card(std::string_view kind, SDL_Color color, int w, int h);
   SDL_Surface* EmptySlot(bool dashed, int w, int h);
   SDL_Surface* ThreeEggs(int w, int h);
+  SDL_Surface* TierMark(int tier, int w, int h);
   SDL_Surface* Yellow(std::string_view species);
   SDL_Surface* EmojiScaled(std::uint32_t cp, int size);
   void Stamp(SDL_Surface* dst, SDL_Surface* src, int cx, int cy, int size);

@@ -18,6 +18,7 @@
 #include "scenes/DrawnWhileShown.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TierMark.h"
 
 namespace hatchery::scenes {
 namespace {
@@ -30,7 +31,8 @@ void BuildGrid(GameObject& card) {
   for (int i = 0; i < Pets::SlotsStorage; ++i) {
     const float x = 4 + (i % 5) * 183.0f, y = 6 + (i / 5) * 190.0f;
     GameObject& slot = Panel(grid, "Slot" + std::to_string(i), x, y, 176, 182, SlotsManager::DefColor);
-    Picture(slot, "Pets" + std::to_string(i), 26, 10, 124, 124, "Unknow");
+    GameObject& pet = Picture(slot, "Pets" + std::to_string(i), 26, 10, 124, 124, "Unknow");
+    MarkTier(slot, "SlotTier" + std::to_string(i), 110, 8, 66, TierMark::Pet::InSlot, i, ImageOf(pet).sprite);
     GameObject& coins = Label(slot, "TxAddCoins" + std::to_string(i), 4, 134, 168, 44, "", 30, Style::Ink,
                               Text::Align::Center, true);
     coins.AddComponent<PetsAddCoins>().ID = i;
@@ -85,7 +87,8 @@ void BuildPetsPanel(GameSceneParts& parts) {
 
   // The selected pet.
   Panel(card, "PetsGlobalBG", 30, 110, 270, 270, Color::FromBytes(255, 255, 255, 40));
-  Picture(card, "PetsGlobal", 45, 125, 240, 240, "Unknow");
+  GameObject& selected = Picture(card, "PetsGlobal", 45, 125, 240, 240, "Unknow");
+  MarkTier(card, "PetsGlobalTier", 205, 122, 90, TierMark::Pet::Selected, 0, ImageOf(selected).sprite);
   GameObject& namePanel = Node(card, "PanelPetName", 320, 110, 610, 160);
   Label(namePanel, "TxPetName", 0, 0, 610, 80, "", 52, Color::White(), Text::Align::Left, true);
   Picture(namePanel, "GlobalTextCoin", 0, 92, 56, 56, "Coin");

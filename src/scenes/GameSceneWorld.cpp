@@ -14,6 +14,7 @@
 #include "platform/ui/WorldSpace.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TierMark.h"
 #include "scenes/WanderingPet.h"
 
 namespace hatchery::scenes {
@@ -63,6 +64,12 @@ void BuildWanderingPets(GameSceneParts& parts) {
                     spotList[k % 8]->transform.localPosition.y + 0.05f * (k / 8), 1.5f, 1.5f);
     auto& renderer = pet.AddComponent<SpriteRenderer>();
     renderer.sortingOrder = k;
+    auto& tier = WorldObject(pet, "WanderingPetTier" + std::to_string(k), 0.5f, 0.6f, 0.72f, 0.48f)
+                     .AddComponent<TierMark>();
+    tier.gameObject().AddComponent<SpriteRenderer>();
+    tier.pet = TierMark::Pet::OnPlayingPlace;
+    tier.index = k;
+    tier.marked = &renderer.sprite;
     auto& walk = pet.AddComponent<PetsMovment>();
     walk.speed = 1.2f + 0.15f * (k % 5);
     walk.startWaitTime = 1.0f + 0.4f * (k % 4);
@@ -144,8 +151,10 @@ void BuildPlayingPetsBar(GameSceneParts& parts) {
   for (int k = 0; k < kPlayingPlaces; ++k) {
     const float x = 12 + (k % 15) * 70.4f, y = 40 + (k / 15) * 78.0f;
     Panel(bar, "PetPlace" + std::to_string(k), x, y, 66, 72, Color::FromBytes(255, 255, 255, 30));
-    parts.playingPlaces.push_back(
-        &ImageOf(Picture(bar, "PetPlaying" + std::to_string(k), x + 3, y + 5, 60, 60, "Unknow")));
+    Image& place = ImageOf(Picture(bar, "PetPlaying" + std::to_string(k), x + 3, y + 5, 60, 60, "Unknow"));
+    parts.playingPlaces.push_back(&place);
+    MarkTier(bar, "PetPlayingTier" + std::to_string(k), x + 33, y + 2, 33, TierMark::Pet::OnPlayingPlace, k,
+             place.sprite);
   }
 }
 
