@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "data/PetSpecies.h"
 #include "eggs/Boosts.h"
 #include "eggs/TxAvaiable3EggsToOpen.h"
 #include "eggs/sEggsBuyButt.h"
@@ -41,6 +42,10 @@ const std::array<Choice, 6> kChoices = {{
     {"ToggleVIPCard", "BGVIPCard", "BGfirstVIPCard", "TxAvaliableVIPCard", "VIPImage", "VIP"},
 }};
 const std::array<const char*, 3> kCardSprites = {"LegendaryCard", "MythicCard", "VIPCard"};
+// Six columns across the card, under one another: the egg's pets and the boost tiles. Wide enough for
+// "Legendary" in regular type at 28 px.
+constexpr float kColumnW = 153;
+constexpr float Column(int i) { return 10 + i * 157.0f; }
 const std::array<const char*, 6> kRarities = {"Common", "Rare", "Epic", "Legendary", "Mythic", "VIP"};
 
 GameObject& EggPlace(GameObject& root, std::string name, float x, float y) {
@@ -76,28 +81,35 @@ GameObject& ExpPopup(GameObject& card, std::string name, std::string labelName, 
   return pop;
 }
 
+// The card pictures start as the first egg's pets, unhatched, until the arrows copy the current egg's.
+void AuthorCardPicture(Image& card, int rarity) {
+  const std::string pet(PetSpecies::Names[static_cast<std::size_t>(rarity)]);
+  card.sprite = Sprite{rarity == 5 ? pet + "Yellow" : pet};
+  if (rarity < 5) card.color = Color{0, 0, 0, 1};
+}
+
 void BuildToggles(GameObject& card, sEggsBuyButt& shop) {
-  // Backgrounds and counts stay on show (they are found by name every frame); the toggles on them are
-  // the boost group that a purchase hides.
-  GameObject& tiles = Node(card, "BoostsTiles", 20, 900, 920, 200);
+  // The tiles stay on show with their pictures and counts (the backgrounds and counts are found by
+  // name every frame); the toggles over them are the boost group that a purchase hides.
+  GameObject& tiles = Node(card, "BoostsTiles", 0, 900, 960, 200);
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
     const Choice& c = kChoices[i];
-    Panel(tiles, c.large, i * 153.0f, 0, 145, 200, Boosts::ToggleGrayColor);
-    Panel(tiles, c.small, i * 153.0f + 30, 150, 85, 44, Boosts::ToggleGrayColor);
-    Label(tiles, c.count, i * 153.0f + 30, 150, 85, 44, "", 30, Style::Ink, Text::Align::Center, true);
+    const float x = Column(static_cast<int>(i));
+    Panel(tiles, c.large, x, 0, kColumnW, 200, Boosts::ToggleGrayColor);
+    Picture(tiles, std::string(c.toggle) + "Icon", x + 26, 8, 100, 100, i < 3 ? c.icon : kCardSprites[i - 3]);
+    if (i >= 3)
+      AuthorCardPicture(ImageOf(Picture(tiles, c.icon, x + 48, 32, 56, 56, "")), static_cast<int>(i));
+    Label(tiles, std::string(c.toggle) + "Caption", x, 108, kColumnW, 40, c.caption, 28, Style::Ink);
+    Panel(tiles, c.small, x + 30, 150, kColumnW - 60, 44, Boosts::ToggleGrayColor);
+    Label(tiles, c.count, x + 30, 150, kColumnW - 60, 44, "", 30, Style::Ink, Text::Align::Center, true);
   }
-  GameObject& group = Node(card, "BoostsICON", 20, 900, 920, 150);
+  GameObject& group = Node(card, "BoostsICON", 0, 900, 960, 150);
   shop.BoostsICON = &group;
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
-    const Choice& c = kChoices[i];
-    GameObject& tile = Node(group, c.toggle, i * 153.0f, 0, 145, 150);
-    tile.AddComponent<Toggle>();
-    Picture(tile, std::string(c.toggle) + "Icon", 22, 8, 100, 100, i < 3 ? c.icon : kCardSprites[i - 3]);
-    if (i >= 3) Picture(tile, c.icon, 44, 32, 56, 56, "Unknow");
-    Label(tile, std::string(c.toggle) + "Caption", 2, 108, 141, 40, c.caption, 28, Style::Ink,
-          Text::Align::Center, true);
+    GameObject& toggle = Node(group, kChoices[i].toggle, Column(static_cast<int>(i)), 0, kColumnW, 150);
+    toggle.AddComponent<Toggle>();
     // A button on the toggle: the click calls the boosts, which set the toggle themselves.
-    tile.AddComponent<Button>();
+    toggle.AddComponent<Button>();
   }
 }
 
@@ -171,13 +183,14 @@ void BuildEggsPanel(GameSceneParts& parts) {
   boosts.TxEggPrice = &TextOf(priceLabel);
 
   for (int r = 0; r < 6; ++r) {
-    const float x = 30 + r * 150.0f;
-    Panel(card, "PetStatBG" + std::to_string(r), x, 700, 140, 180, *PetsAddCoins::RarityColor(kRarities[r]));
-    Panel(card, "PetStatInner" + std::to_string(r), x + 6, 706, 128, 128, Color::FromBytes(30, 30, 50, 230));
-    GameObject& pet = Picture(card, "PetStat" + std::to_string(r), x + 10, 710, 120, 120, "Unknow");
+    const float x = Column(r);
+    Panel(card, "PetStatBG" + std::to_string(r), x, 700, kColumnW, 180,
+          *PetsAddCoins::RarityColor(kRarities[r]));
+    Panel(card, "PetStatInner" + std::to_string(r), x + 6, 706, kColumnW - 12, 128,
+          Color::FromBytes(30, 30, 50, 230));
+    GameObject& pet = Picture(card, "PetStat" + std::to_string(r), x + 16, 710, 120, 120, "Unknow");
     if (r == 5) shop.PetStats5 = &ImageOf(pet);
-    Label(card, "PetStatRarity" + std::to_string(r), x, 836, 140, 40, kRarities[r], 26, Style::Ink,
-          Text::Align::Center, true);
+    Label(card, "PetStatRarity" + std::to_string(r), x, 836, kColumnW, 40, kRarities[r], 28, Style::Ink);
   }
   BuildToggles(card, shop);
   BuildProgress(card, shop);

@@ -42,5 +42,18 @@ TEST_F(EggsPanelScriptTest, NoRawEggIndexAndNoEmptyTickBoxes) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(EggsPanelScriptTest, BoostTilesShowTheirPicturesFromTheStartAndThroughAHatch) {
+  const ProgramRun run = Script(
+      "wait 2\nclick EggsButt\nwait 0.3\n"
+      // The cards show the first egg's pets before any arrow is pressed, not an empty ring.
+      "expect-sprite LegendaryImage Flower\nexpect-sprite MythicImage LakeFlower\n"
+      "expect-sprite VIPImage SunFlowerYellow\n"
+      // A hatch takes the toggles away, not the pictures on the tiles.
+      "click BuyButt\nwait 1\nexpect-hidden Toggle3EggOpen\n"
+      "expect-drawn Toggle3EggOpenIcon\nexpect-drawn ToggleVIPCardIcon\nexpect-drawn VIPImage");
+  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
 }  // namespace hatchery::test
