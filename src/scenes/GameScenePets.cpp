@@ -113,23 +113,23 @@ void BuildPetsPanel(GameSceneParts& parts) {
 
   // The buttons on the selected pet.
   GameObject& equip =
-      TextButton(card, "EquipButt", 30, 420, 200, 116, "Equip", SlotsManager::EquipColor, "TextEquip", 40);
+      TextButton(card, "EquipButt", 20, 420, 200, 116, "Equip", SlotsManager::EquipColor, "TextEquip", 40);
   TextOf(Child(equip, "TextEquip")).color = Style::Ink;
   auto& equipper = equip.AddComponent<ButtEquip>();
-  GameObject& upgradeBg = Panel(card, "BGUpgradeButt", 240, 420, 240, 116, Style::Orange);
-  GameObject& upgrade = Node(upgradeBg, "UpgradeButt", 0, 0, 240, 116);
+  GameObject& upgradeBg = Panel(card, "BGUpgradeButt", 230, 420, 220, 116, Style::Orange);
+  GameObject& upgrade = Node(upgradeBg, "UpgradeButt", 0, 0, 220, 116);
   upgrade.AddComponent<ButtUpgrade>();
   upgrade.AddComponent<Button>();
-  Label(upgrade, "UpgradeLabel", 0, 6, 240, 50, "Upgrade", 36, Color::White(), Text::Align::Center, true);
-  Picture(upgrade, "UpgradeCoin", 20, 62, 42, 42, "Coin");
-  Label(upgrade, "TxUpgradePrice", 64, 58, 170, 50, "", 32, Color::White(), Text::Align::Left, true)
+  Label(upgrade, "UpgradeLabel", 0, 6, 220, 50, "Upgrade", 36, Color::White(), Text::Align::Center, true);
+  Picture(upgrade, "UpgradeCoin", 16, 62, 42, 42, "Coin");
+  Label(upgrade, "TxUpgradePrice", 60, 58, 154, 50, "", 32, Color::White(), Text::Align::Left, true)
       .AddComponent<TPetsUpgradePrice>();
-  GameObject& shiny = TextButton(card, "MakeShinyButt", 490, 420, 240, 116, "Make Shiny", Style::Magenta,
+  GameObject& shiny = TextButton(card, "MakeShinyButt", 460, 420, 240, 116, "Make Shiny", Style::Magenta,
                                  "TextMakeShiny", 34);
-  GameObject& trash = Panel(card, "TrashButt", 740, 420, 90, 116, Color::White());
+  GameObject& trash = Panel(card, "TrashButt", 710, 420, 90, 116, Color::White());
   Picture(trash, "TrashIcon", 10, 23, 70, 70, "Trash");
   auto& trashCan = trash.AddComponent<ButtTrash>();
-  GameObject& remove = TextButton(card, "DeleteButt1", 840, 420, 100, 116, "Delete", Style::Red, "", 30);
+  GameObject& remove = TextButton(card, "DeleteButt1", 810, 420, 130, 116, "Delete", Style::Red, "", 28);
 
   BuildGrid(card);
   GameObject& equipSlots = BuildEquipSlotPanel(card);

@@ -96,8 +96,8 @@ void BuildHud(GameSceneParts& parts) {
       Label(hud, "TextTrophys", 826, 30, 80, 80, "", 40, Color::White(), Text::Align::Left, true);
   trophies.AddComponent<TextTrophys>().text = &TextOf(trophies);
   GameObject& badge = Panel(hud, "LevelBadge", 920, 14, 146, 112, Style::Orange);
-  Label(badge, "TxLvLCaption", 0, 4, 146, 34, "LEVEL", 26, Color::White(), Text::Align::Center, true);
-  GameObject& level = Label(badge, "TxLvL", 0, 36, 146, 72, std::to_string(VarCntrl::LvL), 56, Color::White(),
+  Label(badge, "TxLvLCaption", 0, 2, 146, 38, "LEVEL", 30, Color::White(), Text::Align::Center, true);
+  GameObject& level = Label(badge, "TxLvL", 0, 38, 146, 72, std::to_string(VarCntrl::LvL), 56, Color::White(),
                             Text::Align::Center, true);
   parts.hudLevel = &TextOf(level);
 }
