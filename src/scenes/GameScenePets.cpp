@@ -18,6 +18,7 @@
 #include "scenes/DrawnWhileShown.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SelectedPetRarity.h"
 #include "scenes/TierMark.h"
 
 namespace hatchery::scenes {
@@ -87,9 +88,13 @@ void BuildPetsPanel(GameSceneParts& parts) {
 
   // The selected pet.
   Panel(card, "PetsGlobalBG", 30, 110, 270, 270, Color::FromBytes(255, 255, 255, 40));
-  GameObject& selected = Picture(card, "PetsGlobal", 45, 125, 240, 240, "Unknow");
-  MarkTier(card, "PetsGlobalTier", 205, 122, 90, TierMark::Pet::Selected, 0, ImageOf(selected).sprite);
+  GameObject& selected = Picture(card, "PetsGlobal", 55, 116, 220, 220, "Unknow");
+  MarkTier(card, "PetsGlobalTier", 196, 114, 84, TierMark::Pet::Selected, 0, ImageOf(selected).sprite);
   GameObject& namePanel = Node(card, "PanelPetName", 320, 110, 610, 160);
+  // Under the picture, but part of the name panel: it shows and hides with the name.
+  Label(namePanel, "TxPetRarity", 30 - 320, 336 - 110, 270, 40, "", 30, Color::White(), Text::Align::Center,
+        true)
+      .AddComponent<SelectedPetRarity>();
   Label(namePanel, "TxPetName", 0, 0, 610, 80, "", 52, Color::White(), Text::Align::Left, true);
   Picture(namePanel, "GlobalTextCoin", 0, 92, 56, 56, "Coin");
   // Outside the name panel, so that it is found by name while the panel is hidden, but drawn only with it.
