@@ -211,7 +211,7 @@ SDL_Surface* PictureMaker::WorldFront(int index, int w, int h) {
   }
   // Scenery in the ground's own colours, flat, so that no decoration looks like a pet.
   // Each stands a little way into the grass below the hills' top.
-  const float places[3][2] = {{70, 16}, {470, 12}, {270, 95}};
+  const float places[3][2] = {{50, 16}, {490, 12}, {270, 95}};
   for (int i = 0; i < 3; ++i) {
     const float x = places[i][0];
     Decoration(s, d, p, x, HillTop(x, index) + places[i][1], (i + index) % 3 != 2);
