@@ -1,6 +1,5 @@
 // The egg panel as a player sees it, driven by test scripts in the real window.
 #include <string>
-#include <vector>
 
 #include "ProgramFixture.h"
 
@@ -14,8 +13,7 @@ TEST_F(EggsPanelScriptTest, PriceFollowsTheThreeEggBoost) {
       "wait 2\nclick EggsButt\nwait 0.3\nexpect-text TxEggPrice 6,000\n"
       "click Toggle3EggOpen\nwait 0.3\nexpect-text TxEggPrice 18,000\n"
       "click Toggle3EggOpen\nwait 0.3\nexpect-text TxEggPrice 6,000");
-  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectPassed(run);
 }
 
 TEST_F(EggsPanelScriptTest, LevelPanelOfTheLastEggHasNoRightArrow) {
@@ -26,8 +24,7 @@ TEST_F(EggsPanelScriptTest, LevelPanelOfTheLastEggHasNoRightArrow) {
              "wait 0.2\nexpect-text TextReqLVL 10\n"
              "expect-hidden ReqLvLRight\nexpect-hidden RightButton\nexpect-active ReqLvLLeft\n"
              "click ReqLvLLeft\nwait 0.2\nexpect-text TextReqLVL 9\nexpect-active ReqLvLRight");
-  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectPassed(run);
 }
 
 TEST_F(EggsPanelScriptTest, NoRawEggIndexAndNoEmptyTickBoxes) {
@@ -38,8 +35,7 @@ TEST_F(EggsPanelScriptTest, NoRawEggIndexAndNoEmptyTickBoxes) {
       // A boost that is off draws no tick box over its picture; one that is on is ticked.
       "expect-not-drawn Toggle3EggOpen\nexpect-not-drawn ToggleVIPCard\n"
       "click Toggle3EggOpen\nwait 0.2\nexpect-drawn Toggle3EggOpen");
-  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectPassed(run);
 }
 
 TEST_F(EggsPanelScriptTest, BoostTilesShowTheirPicturesFromTheStartAndThroughAHatch) {
@@ -51,8 +47,7 @@ TEST_F(EggsPanelScriptTest, BoostTilesShowTheirPicturesFromTheStartAndThroughAHa
       // A hatch takes the toggles away, not the pictures on the tiles.
       "click BuyButt\nwait 1\nexpect-hidden Toggle3EggOpen\n"
       "expect-drawn Toggle3EggOpenIcon\nexpect-drawn ToggleVIPCardIcon\nexpect-drawn VIPImage");
-  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectPassed(run);
 }
 
 }  // namespace

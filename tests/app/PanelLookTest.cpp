@@ -28,8 +28,7 @@ TEST_F(PanelLookTest, TheLevelPanelsCoinBarShowsItsNumbersLikeItsExpBar) {
   const ProgramRun run = Script(
       "wait 2\nclick LevelButt\nwait 0.3\n"
       "expect-text LvLCoinsText 10,000/6.00M\nexpect-drawn LvLCoinsText\nexpect-drawn txEXP");
-  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectPassed(run);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The pets panel as a player sees it, driven by test scripts in the real window.
 #include <string>
-#include <vector>
 
 #include "ProgramFixture.h"
 
@@ -20,8 +19,7 @@ TEST_F(PetsPanelScriptTest, ReopenedPanelDrawsNoPictureWhereTheSelectedPetHadOne
                                 "expect-drawn PetsGlobal\n"
                                 "click PetsClose\nclick PetsButt\nwait 0.3\n"
                                 "expect-sprite PetsGlobal\nexpect-not-drawn PetsGlobal");
-  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectPassed(run);
 }
 
 TEST_F(PetsPanelScriptTest, SelectedPetsRateShowsOnlyWithItsName) {
@@ -35,8 +33,7 @@ TEST_F(PetsPanelScriptTest, SelectedPetsRateShowsOnlyWithItsName) {
              // Back to selecting: the next selection shows name and rate together.
              "click TrashButt\nclick Slot0\nwait 0.2\n"
              "expect-drawn TxPetName\nexpect-drawn GlobalText");
-  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
+  ExpectPassed(run);
 }
 
 }  // namespace

@@ -158,6 +158,11 @@ int Brightness(const std::filesystem::path& file, int x, int y) {
   return static_cast<int>((p >> 16) + ((p >> 8) & 0xFF) + (p & 0xFF));
 }
 
+void ProgramFixture::ExpectPassed(const ProgramRun& run) {
+  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 Picture Inspect(const std::filesystem::path& file) {
   Picture p;
   SDL_Surface* s = LoadPixels(file);

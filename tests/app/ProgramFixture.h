@@ -36,6 +36,8 @@ class ProgramFixture : public ::testing::Test {
   ProgramRun Script(const std::string& lines, const std::string& window = "540x960");
   // The script lines of a run that report a failure.
   static std::vector<std::string> Failures(const ProgramRun& run);
+  // Every line of the script passed and the program ended well.
+  static void ExpectPassed(const ProgramRun& run);
 
   std::filesystem::path folder;
   ServicesProcess services;
