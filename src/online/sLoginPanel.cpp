@@ -43,6 +43,8 @@ void sLoginPanel::ShowLoginGroups() {
   if (!name.empty()) {
     if (isLogin == "true") {
       SetShown(CreatAccountButton, "CreatAccountButton", false);
+      // A guest who has just registered had it hidden in this scene.
+      SetShown(LogOutButton, "LogOutButton", true);
     } else {
       SetShown(LogOutButton, "LogOutButton", false);
       if (CreatAccountButtBool) SetShown(CreatAccountButton, "CreatAccountButton", true);
