@@ -50,6 +50,8 @@ TEST_F(GuestConversionTest, TheGuestKeepsItsProgressUnderTheNewNameAndLeavesNoth
   Click("RegisterButt");
   ASSERT_TRUE(FramesUntil([this] { return Shown("UserPlayButton"); }));
   ASSERT_TRUE(Settled());
+  EXPECT_TRUE(Shown("LogOutButton"));
+  EXPECT_FALSE(Shown("CreatAccountButton"));
 
   const nlohmann::json player = client->node("Players/newbie");
   EXPECT_EQ(player["AplayerName"], "Newbie");
