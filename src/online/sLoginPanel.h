@@ -150,6 +150,8 @@ class sLoginPanel : public Component {
   void ShowNotice(const char* text, std::function<void()> retry);
   void SetRegWriting(bool writable);
   void ReenableRegistration();
+  // A check or the creation got no answer: the form is writable again, and the notice retries it.
+  void NoAnswerToRegistration();
 
   bool hasPlayer_ = false;  // `player` and `EggsData` hold answers, not snapshots
   bool hasEggs_ = false;

@@ -96,6 +96,11 @@ void sLoginPanel::SetRegWriting(bool writable) {
     RequireField(field, name).readOnly = !writable;
 }
 
+void sLoginPanel::NoAnswerToRegistration() {
+  ReenableRegistration();
+  ShowNotice(kCannotRegister, [this] { Register(); });
+}
+
 void sLoginPanel::ReenableRegistration() {
   RequireField(RegisterButt, "RegisterButt").SetActive(true);
   RequireField(LoadingPanel, "LoadingPanel").SetActive(false);
@@ -110,8 +115,7 @@ Routine sLoginPanel::EmailCheck(std::string email) {
   Pending<RestAnswer> check = CloudCalls::Read(CloudPaths::Email(email));
   const RestAnswer& answer = co_await check;
   if (!answer.ok()) {
-    ReenableRegistration();
-    ShowNotice(kCannotRegister, [this] { Register(); });
+    NoAnswerToRegistration();
     co_return;
   }
   std::optional<EmailsData> found = ReadRecord<EmailsData>(answer.body);
@@ -132,8 +136,7 @@ Routine sLoginPanel::NameCheck(std::string name) {
   Pending<RestAnswer> check = CloudCalls::Read(CloudPaths::Player(name));
   const RestAnswer& answer = co_await check;
   if (!answer.ok()) {
-    ReenableRegistration();
-    ShowNotice(kCannotRegister, [this] { Register(); });
+    NoAnswerToRegistration();
     co_return;
   }
   GetDefaultPlayerData();
@@ -178,8 +181,7 @@ Routine sLoginPanel::NewAccount() {
   const std::optional<std::string> hash = AccountPassword::Hash(form.password);
   if (!hash) {
     creating_ = false;
-    ReenableRegistration();
-    ShowNotice(kCannotRegister, [this] { Register(); });
+    NoAnswerToRegistration();
     co_return;
   }
   // A guest who registers keeps its progress; its own records go once the new ones are stored.
@@ -226,8 +228,7 @@ Routine sLoginPanel::NewAccount() {
       CheckEmail();
       break;
     default:
-      ReenableRegistration();
-      ShowNotice(kCannotRegister, [this] { Register(); });
+      NoAnswerToRegistration();
   }
 }
 

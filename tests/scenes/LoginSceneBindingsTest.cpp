@@ -22,34 +22,12 @@ class LoginSceneBindingsTest : public test::GameSceneFixture {
     Engine::Get().LoadSceneNow("LoginScene");
     return *Engine::Get().activeScene();
   }
-  void TearDown() override {
-    scenes::WatchBindings(nullptr);
-    GameSceneFixture::TearDown();
-  }
-  std::vector<std::string> fired;
-  void Watch() {
-    scenes::WatchBindings(
-        [&](const std::string& control, const std::string& call) { fired.push_back(control + ": " + call); });
-  }
 };
 
 TEST_F(LoginSceneBindingsTest, EveryControlFiresTheCallsOfItsRowInOrderAndNothingElse) {
   Scene& scene = OpenLogin();
   ASSERT_EQ(Errors(), std::vector<std::string>{});
-  Watch();
-  for (const scenes::Section& section : scenes::LoginSceneBindings())
-    for (const scenes::Row& row : section.rows)
-      for (const std::string& control : row.controls.names) {
-        SCOPED_TRACE(control);
-        Button* button = scene.FindIncludingInactive(control)->GetComponent<Button>();
-        ASSERT_NE(button, nullptr);
-        fired.clear();
-        for (const auto& handler : button->onClick) Engine::Guard("test", handler);
-        std::vector<std::string> expected;
-        for (const scenes::Call& call : row.calls) expected.push_back(control + ": " + call.text);
-        EXPECT_EQ(fired, expected);
-        EXPECT_EQ(button->onClick.size(), row.calls.size()) << "a handler that is not in the table";
-      }
+  test::ExpectEachControlFiresItsRow(scene, scenes::LoginSceneBindings());
 }
 
 TEST_F(LoginSceneBindingsTest, EveryEntryFiresTheCallsOfItsRowAsTheTextChanges) {
@@ -77,9 +55,7 @@ TEST_F(LoginSceneBindingsTest, EveryEntryFiresTheCallsOfItsRowAsTheTextChanges) 
 }
 
 TEST_F(LoginSceneBindingsTest, TheReadmeShowsTheTables) {
-  std::vector<std::string> readme;
-  for (const std::string& line : test::ReadmeSection("### Bindings of the login scene"))
-    if (line.rfind("|", 0) == 0) readme.push_back(line);
+  const std::vector<std::string> readme = test::ReadmeTableLines("### Bindings of the login scene");
   std::vector<std::string> tables = scenes::MarkdownLines(scenes::LoginSceneBindings());
   for (const std::string& line : scenes::InputMarkdownLines(scenes::LoginSceneInputs()))
     tables.push_back(line);
