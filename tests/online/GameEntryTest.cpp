@@ -6,6 +6,8 @@
 #include "pets/Pets.h"
 #include "platform/engine/Time.h"
 #include "platform/system/PlayerPrefs.h"
+#include "platform/ui/InputField.h"
+#include "platform/web/Session.h"
 #include "support/DelayingProxy.h"
 
 namespace hatchery {
@@ -129,6 +131,37 @@ TEST_F(GameEntryTest, AGuestEntersTheGameWithItsRecordsAndIsOfferedAnAccountAfte
   EXPECT_TRUE(Copied());
   EXPECT_EQ(VarCntrl::PlayerName, guest);
   EXPECT_TRUE(sLoginPanel::CreatAccountButtBool);
+}
+
+TEST_F(GameEntryTest, AnAccountWhoseSessionEndedIsAskedToLogInAgain) {
+  // The services end the stored session (as after its refresh token ran out).
+  ASSERT_EQ(test::ServicesClient(services)
+                .post("/auth/sign-out", {{"refresh_token", PlayerPrefs::GetString(Session::kRefreshSetting)}})
+                .status,
+            200);
+  Restart();
+  Click("UserPlayButton");
+  ASSERT_TRUE(Settled());
+  EXPECT_TRUE(Shown("LoginGroup"));
+  EXPECT_FALSE(Shown("PlayGroup"));
+  EXPECT_EQ(ComponentOf<InputField>("InputLogUsername").text, "Tom");
+  EXPECT_TRUE(SceneIs("LoginScene"));
+  Type("InputLogPassword", "Secret");
+  Click("LoginButt");
+  ASSERT_TRUE(Settled());
+  EnterGame();
+  EXPECT_TRUE(Copied());
+}
+
+TEST_F(GameEntryTest, AGuestThisDeviceCannotSignInIsForgotten) {
+  PlayerPrefs::SetString("PlayerName", "guest9");
+  PlayerPrefs::SetString("isLogin", "false");
+  Restart();
+  ASSERT_TRUE(Settled());
+  EXPECT_TRUE(Shown("RegisterGroup"));
+  EXPECT_FALSE(Shown("PlayGroup"));
+  EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "");
+  EXPECT_EQ(VarCntrl::PlayerName, "");
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ bool LoginFixture::ServicesHonourConditions() {
   httplib::Client probe("127.0.0.1", services.port());
   probe.set_bearer_token_auth(developer);
   const std::string counter = client->get("/db/NextID.json").body;
-  const httplib::Result written = probe.Put("/db/NextID.json", {{"If-None-Match", "*"}}, counter, "application/json");
+  const httplib::Result written =
+      probe.Put("/db/NextID.json", {{"If-None-Match", "*"}}, counter, "application/json");
   return written && written->status == 412;
 }
 

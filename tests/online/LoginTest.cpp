@@ -107,5 +107,16 @@ TEST_F(LoginTest, EmptyInputsAskForThemAndSendNothing) {
   EXPECT_TRUE(Shown("LoginButt"));
 }
 
+TEST_F(LoginTest, WithoutAnAnswerANoticeOffersTheLoginAgain) {
+  services.stop();
+  LogIn("Tom", "Secret");
+  ASSERT_TRUE(FramesUntil([this] { return Shown("ConnectionPanel"); }));
+  EXPECT_EQ(TextOf("TxConnection"), sLoginPanel::kCannotLoad);
+  EXPECT_TRUE(Shown("LoginButt"));
+  EXPECT_FALSE(Shown("LoadingPanel"));
+  EXPECT_EQ(TextOf("msgLogUsername"), "");
+  EXPECT_EQ(TextOf("msgLogPassword"), "");
+}
+
 }  // namespace
 }  // namespace hatchery

@@ -210,5 +210,19 @@ TEST_F(RegistrationTest, ANameOrEmailTakenSinceTheChecksCreatesNothing) {
   EXPECT_EQ(Session::Instance()->Name(), "max");
 }
 
+TEST_F(RegistrationTest, WithoutAnAnswerTheFormComesBackWithANoticeThatRetries) {
+  services.stop();
+  Register({"ann", "Ann", "pw", "pw"});
+  ASSERT_TRUE(FramesUntil([this] { return Shown("ConnectionPanel"); }));
+  EXPECT_EQ(TextOf("TxConnection"), sLoginPanel::kCannotRegister);
+  EXPECT_TRUE(Writable());
+  services.start();
+  Configuration::Set("DatabaseBaseUrl", services.baseUrl());
+  Configuration::Set("SignInUrl", "http://127.0.0.1:" + std::to_string(services.port()) + "/auth/");
+  Click("ConnectionRetry");
+  ASSERT_TRUE(FramesUntil([this] { return Shown("PlayGroup"); }));
+  EXPECT_EQ(client->node("Players/ann")["AplayerName"], "Ann");
+}
+
 }  // namespace
 }  // namespace hatchery
