@@ -48,8 +48,9 @@ struct Call {
 };
 
 // A method of a component (or a static one of its class), named once for both the code and the text:
-// HATCHERY_METHOD(ButtTrash, resett). A method that takes the control's number or a text says so with
-// WithIndex() or With("shiny"); On("GlobalText") names the object whose component is meant.
+// HATCHERY_METHOD(ButtTrash, resett). A method that takes the control's number, a text or a fixed
+// number says so with WithIndex(), With("shiny") or With(100); On("GlobalText") names the object
+// whose component is meant.
 template <class Method>
 class MethodCall {
  public:
@@ -58,6 +59,7 @@ class MethodCall {
   operator Call() const;  // implicit: a plain call stands where a Call is expected
   Call WithIndex() const;
   Call With(std::string argument) const;
+  Call With(int argument) const;
 
  private:
   template <class ArgumentsOf>
@@ -180,6 +182,12 @@ template <class Method>
 Call MethodCall<Method>::With(std::string argument) const {
   return Make("`" + text_ + "(\"" + argument + "\")`",
               [argument](const BindContext&) { return std::tuple<std::string>{argument}; });
+}
+
+template <class Method>
+Call MethodCall<Method>::With(int argument) const {
+  return Make("`" + text_ + "(" + std::to_string(argument) + ")`",
+              [argument](const BindContext&) { return std::tuple<int>{argument}; });
 }
 
 template <class Method>
