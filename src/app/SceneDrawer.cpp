@@ -76,6 +76,13 @@ void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
   }
 }
 
+void SceneDrawer::Glow(const DrawItem& item, const Viewport& vp) {
+  DrawItem halo = item;
+  const float grow = std::min(item.rect.w, item.rect.h) * 0.18f;
+  halo.rect = {item.rect.x - grow, item.rect.y - grow, item.rect.w + 2 * grow, item.rect.h + 2 * grow};
+  Picture("Glow", Color::White(), false, 1, false, halo, vp);
+}
+
 void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused,
                        bool caretOn) {
   const Rect canvas{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
@@ -107,6 +114,7 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
             Fill(item.rect, img->color, vp);
           }
         } else {
+          if (img->material.name == "Effects") Glow(item, vp);
           Picture(img->sprite.name, img->color, img->preserveAspect, img->fillAmount(), false, item, vp);
         }
       } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get())) {

@@ -33,6 +33,7 @@ class SceneDrawer {
  private:
   void Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
                const DrawItem& item, const Viewport& vp);
+  void Glow(const DrawItem& item, const Viewport& vp);  // behind a picture of the "Effects" material
   void Fill(const Rect& r, Color c, const Viewport& vp);
   void Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
 
