@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/ProcessState.h"
 #include "platform/system/ConfigDir.h"
 #include "platform/system/Configuration.h"
@@ -30,6 +33,16 @@ void EngineTest::TearDown() {
   Log::SetHook(nullptr);
   std::error_code ec;
   std::filesystem::remove_all(configDir, ec);
+}
+
+bool EngineTest::FramesUntil(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 Scene& EngineTest::LoadScene(const std::string& name, SceneBuilder builder) {
