@@ -37,6 +37,9 @@ void BuildGameScene(Scene& scene) {
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildStorePanel(parts);
+  BuildSocialPanels(parts);
+  BuildRatingPrompt(parts);
   Wire(scene, GameSceneBindings());
 }
 

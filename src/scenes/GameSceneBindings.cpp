@@ -16,6 +16,7 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "scenes/RewardsBindings.h"
 
 namespace hatchery::scenes {
 
@@ -48,6 +49,7 @@ Section BottomBar() {
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"StoreButt"}, {ShowPanel("StorePanel")}},
       }};
 }
 
@@ -121,7 +123,9 @@ Section EggsPanel() {
 }  // namespace
 
 BindingTable GameSceneBindings() {
-  return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel()};
+  BindingTable table = {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel()};
+  for (Section& section : RewardsSections()) table.push_back(std::move(section));
+  return table;
 }
 
 Section GameSceneSection(std::string_view root) {

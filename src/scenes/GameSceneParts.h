@@ -48,7 +48,10 @@ void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets an
 void BuildPetsPanel(GameSceneParts& parts);
 void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and level label
 void BuildEggsPanel(GameSceneParts& parts);
-void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
-void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
+void BuildBottomBar(GameSceneParts& parts);     // needs the pets panel
+void BuildManager(GameSceneParts& parts);       // needs the world, the bottom bar's second row
+void BuildStorePanel(GameSceneParts& parts);    // needs the manager and the bottom bar's second row
+void BuildRatingPrompt(GameSceneParts& parts);  // needs the manager
+void BuildSocialPanels(GameSceneParts& parts);  // needs the manager
 
 }  // namespace hatchery::scenes

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "rewards/sStore.h"
 
 namespace hatchery {
 namespace {
@@ -104,6 +105,7 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
   auto& boosts = ComponentOf<Boosts>("EggsBuyPanel");
   auto& level = ComponentOf<TRebirthPrice>("TxLevelUpPrice");
   auto& gm = ComponentOf<GameManager>("GameManager");
+  auto& store = ComponentOf<sStore>("StorePanel");
   const std::vector<std::pair<const char*, const void*>> refs = {
       {"Pets.PanelPetName", pets.PanelPetName},
       {"Pets.EquipButt", pets.EquipButt},
@@ -166,6 +168,36 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"GameManager.TxScratchesRedCircle", gm.TxScratchesRedCircle},
       {"GameManager.LuckyMan", gm.LuckyMan},
       {"GameManager.LuckyManLite", gm.LuckyManLite},
+      {"GameManager.DoYouLikeTheGame", gm.DoYouLikeTheGame},
+      {"GameManager.YouHavePlayedFor10Minutes", gm.YouHavePlayedFor10Minutes},
+      {"GameManager.RateUsPanel", gm.RateUsPanel},
+      {"GameManager.inputReview", gm.inputReview},
+      {"GameManager.SocialsMediaCheckingPanel", gm.SocialsMediaCheckingPanel},
+      {"GameManager.TxSocialsMediaCheckingPanel", gm.TxSocialsMediaCheckingPanel},
+      {"GameManager.SocialsMediaCheckingLoadingIMG", gm.SocialsMediaCheckingLoadingIMG},
+      {"GameManager.SocialsMediaCheckingInvalidIMG", gm.SocialsMediaCheckingInvalidIMG},
+      {"GameManager.SocialsMediaCheckingTrueIMG", gm.SocialsMediaCheckingTrueIMG},
+      {"GameManager.GemsRewardPanel", gm.GemsRewardPanel},
+      {"GameManager.TxGemsRewardPanel", gm.TxGemsRewardPanel},
+      {"GameManager.Gems3discordRewarded", gm.Gems3discordRewarded},
+      {"GameManager.Gems3discordReward", gm.Gems3discordReward},
+      {"GameManager.Gems3youtubeRewarded", gm.Gems3youtubeRewarded},
+      {"GameManager.Gems3youtubeReward", gm.Gems3youtubeReward},
+      {"sStore.item100", store.item100},
+      {"sStore.item220", store.item220},
+      {"sStore.item450", store.item450},
+      {"sStore.item1000", store.item1000},
+      {"sStore.item2200", store.item2200},
+      {"sStore.item5000", store.item5000},
+      {"sStore.Price100", store.Price100},
+      {"sStore.Price220", store.Price220},
+      {"sStore.Price450", store.Price450},
+      {"sStore.Price1000", store.Price1000},
+      {"sStore.Price2200", store.Price2200},
+      {"sStore.Price5000", store.Price5000},
+      {"sStore.SuccessfulPurchasePanel", store.SuccessfulPurchasePanel},
+      {"sStore.TxPurchaseAmount", store.TxPurchaseAmount},
+      {"sStore.TxPurchaseProblem", store.TxPurchaseProblem},
   };
   for (const auto& [field, value] : refs) EXPECT_NE(value, nullptr) << field;
   // The text the egg purchase reads is the buy button's own label.
