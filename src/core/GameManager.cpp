@@ -36,11 +36,11 @@ void GameManager::Start() {
   if (VarCntrl::tutorial) RequireField(tutorail, "tutorail").SetActive(true);
   ExtendNameHistory();
   Invoke("EverySecondeRealGM", 1.0f, [this] { EverySecondeRealGM(); });
-  GameManagerStandIn::ScheduleOfflineEarnings(*this);
+  Invoke("setofflineCoins", 1.5f, [this] { setofflineCoins(); });
   RecordRegion();
   DisplayScratchesRedCircle();
   setNEXTlevelEXP();
-  GameManagerStandIn::FirstSave(*this);
+  OnClickSaveButt();
   GameManagerStandIn::SocialMediaMarks(*this);
 }
 
@@ -55,6 +55,7 @@ void GameManager::RecordRegion() {
 }
 
 void GameManager::Update() {
+  if (offlineWaitsForDate_ && GetCurrentTime::HasDate()) PayOffline(offlineSaved_);
   IdleTimer();
   GameManagerStandIn::RatingCheck(*this);
 }

@@ -37,6 +37,7 @@ void BuildGameScene(Scene& scene) {
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildSaving(parts);
   Wire(scene, GameSceneBindings());
 }
 

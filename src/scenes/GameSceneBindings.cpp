@@ -16,6 +16,7 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "scenes/SavingBindings.h"
 
 namespace hatchery::scenes {
 
@@ -48,6 +49,7 @@ Section BottomBar() {
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
 
@@ -121,7 +123,8 @@ Section EggsPanel() {
 }  // namespace
 
 BindingTable GameSceneBindings() {
-  return {IncomeBar(), BottomBar(), PetsPanel(), LevelPanel(), EggsPanel()};
+  return {IncomeBar(),          BottomBar(), PetsPanel(), LevelPanel(), EggsPanel(), OfflinePanelBindings(),
+          RewardPanelBindings()};
 }
 
 Section GameSceneSection(std::string_view root) {

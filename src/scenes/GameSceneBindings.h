@@ -4,7 +4,7 @@
 namespace hatchery::scenes {
 
 // What every control of "GameScene" calls, section by section: the income bar, the bottom bar, the
-// pets panel, the level panel and the egg panel. To add a control: build it with no handler, then add
+// pets panel, the level panel, the egg panel, the offline earnings panel and the boost reward panel. To add a control: build it with no handler, then add
 // its row here (and the README's table follows, see its check in the scene tests).
 BindingTable GameSceneBindings();
 

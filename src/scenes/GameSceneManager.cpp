@@ -7,7 +7,6 @@
 #include "core/GetCurrentTime.h"
 #include "core/GetCurrentTimeTest.h"
 #include "platform/ui/ClickThrough.h"
-#include "scenes/CoverLiftStandIn.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
@@ -35,7 +34,6 @@ void BuildManager(GameSceneParts& parts) {
   auto& gm = object.AddComponent<GameManager>();
   object.AddComponent<GetCurrentTime>();
   object.AddComponent<GetCurrentTimeTest>();
-  object.AddComponent<CoverLiftStandIn>().manager = &gm;
   SetWorldSprites(gm);
   gm.WorldBG = parts.worldBackground;
   gm.WorldTOP = parts.worldFront;

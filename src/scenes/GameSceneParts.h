@@ -50,5 +50,6 @@ void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and
 void BuildEggsPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
 void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
+void BuildSaving(GameSceneParts& parts);     // needs the manager, the head-up bar, the bottom bar
 
 }  // namespace hatchery::scenes

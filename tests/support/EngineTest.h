@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ class EngineTest : public ::testing::Test {
   Scene& LoadScene(const std::string& name, SceneBuilder builder);
   void Frames(int count, float dt = 1.0f / 30);
   void RunFor(float seconds) { Engine::Get().RunFor(seconds); }
+  // Frames until `done` holds, giving requests real time between them (they answer in real time,
+  // frames run in game time); false after 20 s.
+  bool FramesUntil(const std::function<bool()>& done);
+  // Frames for a stretch of real time, so that requests which are out have time to arrive.
+  void FramesFor(std::chrono::milliseconds wall);
   bool LogContains(const std::string& part) const;
   // An object of the active scene, hidden or not; a missing one is a missing-object error.
   static GameObject& Object(const std::string& name);
