@@ -56,9 +56,9 @@ void BuildOfflinePanel(Scene& scene, GameManager& gm) {
         true);
   Label(*card, "OfflineText", 20, 280, 800, 60, "Your pets earned while you were away", 36,
         Color::FromBytes(200, 200, 230));
-  Picture(*card, "OfflineCoinsIcon", 200, 360, 90, 90, "Coin");
+  Picture(*card, "OfflineCoinsIcon", 220, 360, 90, 90, "Coin");
   GameObject& amount =
-      Label(*card, "TxOfflineCoins", 300, 360, 400, 90, "0", 64, Style::Gold, Text::Align::Left, true);
+      Label(*card, "TxOfflineCoins", 324, 360, 480, 90, "0", 64, Style::Gold, Text::Align::Left, true);
   TextButton(*card, "CollectOfflineButt", 220, 490, 400, 120, "Collect", Style::Green);
   gm.OfflineTimePanel = &panel;
   gm.TxOfflineCoins = &TextOf(amount);

@@ -54,6 +54,27 @@ TEST_F(ProgramTest, ScriptBuysAndHatchesAnEggAndThePetShowsInTheGrid) {
   EXPECT_EQ(Inspect(shot).w, 540);
 }
 
+// The desktop program opens on a player without a name: the save button cycles, nothing is saved.
+TEST_F(ProgramTest, TheSaveButtonCyclesInTheWindowAndANamelessPlayerSavesNothing) {
+  const auto script = folder / "save.txt";
+  std::ofstream(script) << "wait 2\n"
+                           "expect-active InSaveIMG\n"
+                           "expect-hidden NormalSaveIMG\n"
+                           "click SaveButt\n"
+                           "wait 1.3\n"
+                           "expect-active TEXTSuccSAVE\n"
+                           "expect-active NormalSaveIMG\n"
+                           "click SaveButt\n"
+                           "wait 0.1\n"
+                           "expect-hidden TEXTSuccSAVE\n"
+                           "expect-active InSaveIMG\n"
+                           "quit\n";
+  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Post To Data Base"), std::string::npos) << run.output;
+}
+
 TEST_F(ProgramTest, ScriptRefusesAClickOnACoveredControl) {
   const auto script = folder / "covered.txt";
   // While the egg panel is open, the income bar's tap control lies under its card.
