@@ -166,6 +166,14 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"GameManager.TxScratchesRedCircle", gm.TxScratchesRedCircle},
       {"GameManager.LuckyMan", gm.LuckyMan},
       {"GameManager.LuckyManLite", gm.LuckyManLite},
+      {"GameManager.TxLvL", gm.TxLvL},
+      {"GameManager.ReqUpPriceSlider", gm.ReqUpPriceSlider},
+      {"GameManager.OfflineTimePanel", gm.OfflineTimePanel},
+      {"GameManager.TxOfflineCoins", gm.TxOfflineCoins},
+      {"GameManager.RewardPanel", gm.RewardPanel},
+      {"GameManager.NormalSaveIMG", gm.NormalSaveIMG},
+      {"GameManager.InSaveIMG", gm.InSaveIMG},
+      {"GameManager.TEXTSuccSAVE", gm.TEXTSuccSAVE},
   };
   for (const auto& [field, value] : refs) EXPECT_NE(value, nullptr) << field;
   // The text the egg purchase reads is the buy button's own label.

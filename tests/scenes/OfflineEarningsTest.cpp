@@ -66,13 +66,14 @@ class OfflineEarningsTest : public test::SavingSceneFixture {
     timeScript.SetReply(now.Reply());
   }
 
-  // The scene up to just after the offline earnings (the one-second tick at 2 s has not run yet).
+  // The scene up to just after the offline earnings (the one-second tick at 2 s has not run yet), with the
+  // time script's reply in before they fall due however slowly the machine runs.
   void PlayTillPaid() {
     Open();
+    RunTo(1.2);
+    ASSERT_TRUE(AnsweredMeanwhile());
     RunTo(1.6);
-    ASSERT_TRUE(FramesUntil([] { return Clock::HasDate(); })) << "the time script did not answer";
-    Frames(1);
-    ASSERT_LT(GameSeconds(), 2.0);
+    ASSERT_TRUE(Clock::HasDate()) << "the time script did not answer";
   }
 
   static bool PanelShown() { return Object("OfflineTimePanel").activeSelf(); }
@@ -204,7 +205,7 @@ TEST_F(OfflineEarningsTest, CollectingAddsTheCoinsOnceAndTheNextSaveStoresIt) {
 // saved clock of the previous visit, and one that never gives a date pays nothing and keeps that clock.
 TEST_F(OfflineEarningsTest, TheTimeAwayWaitsForTheServerDate) {
   EnterAfter("slow", Visit{{10, 4, 2021, 11, 0, 0}}, kNow);
-  timeScript.SetDelay(std::chrono::milliseconds(400));
+  timeScript.SetDelay(std::chrono::milliseconds(1500));
   Open();
   RunTo(2.5);  // the reply is still out: the cover is gone all the same, nothing is paid
   ASSERT_FALSE(Clock::HasDate());

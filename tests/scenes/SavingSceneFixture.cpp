@@ -31,6 +31,16 @@ void SavingSceneFixture::RunTo(double seconds) {
   }
 }
 
+bool SavingSceneFixture::AnsweredMeanwhile() {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (HttpClient::Instance().InFlight() > 0) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    HttpClient::Instance().Pump();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
 bool SavingSceneFixture::AllAnswered() {
   return FramesUntil(
       [] { return HttpClient::Instance().InFlight() == 0 && OrderedWrites::Instance().Idle(); });

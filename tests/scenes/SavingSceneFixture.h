@@ -25,6 +25,8 @@ class SavingSceneFixture : public GameSceneFixture {
   // Frames up to game time `seconds`, each followed by a moment of real time for the requests.
   void RunTo(double seconds);
   static GameManager& Manager() { return ComponentOf<GameManager>("GameManager"); }
+  // Lets every request that is out be answered while no frame runs, so the game time stands still.
+  bool AnsweredMeanwhile();
   // Every request answered and no write waiting.
   bool AllAnswered();
   // The stored record as JSON (null when there is none), `path` as "Players/bob".
