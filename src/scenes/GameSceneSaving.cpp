@@ -38,22 +38,24 @@ void BuildSaveButton(GameObject& row, GameManager& gm) {
   gm.TEXTSuccSAVE = &done;
 }
 
-// A small card over everything, on a shade that keeps clicks from the world under it; hidden at start.
-GameObject& Modal(Scene& scene, std::string name, float cardTop, float cardHeight, GameObject*& card) {
-  GameObject& root = scene.CreateObject(std::move(name));
+// A small card over everything with a picture and a title, on a shade that keeps clicks from the world
+// under it; hidden at start. The card is what the caller fills.
+GameObject& Modal(Scene& scene, const std::string& name, const std::string& icon, std::string title,
+                  GameObject*& card) {
+  GameObject& root = scene.CreateObject(name);
   root.transform.size = {1080, 1920};
-  Panel(root, root.name() + "Shade", 0, 0, 1080, 1920, kShade, "");
-  card = &Panel(root, root.name() + "Card", 120, cardTop, 840, cardHeight, Style::Card);
+  Panel(root, name + "Shade", 0, 0, 1080, 1920, kShade, "");
+  card = &Panel(root, name + "Card", 120, 620, 840, 640, Style::Card);
+  Picture(*card, name + "Icon", 350, 40, 140, 140, icon);
+  Label(*card, name + "Title", 20, 190, 800, 80, std::move(title), 56, Color::White(), Text::Align::Center,
+        true);
   root.SetActive(false);
   return root;
 }
 
 void BuildOfflinePanel(Scene& scene, GameManager& gm) {
   GameObject* card = nullptr;
-  GameObject& panel = Modal(scene, "OfflineTimePanel", 620, 640, card);
-  Picture(*card, "OfflineIcon", 350, 40, 140, 140, "Sleep");
-  Label(*card, "OfflineTitle", 20, 190, 800, 80, "Welcome back!", 56, Color::White(), Text::Align::Center,
-        true);
+  GameObject& panel = Modal(scene, "OfflineTimePanel", "Sleep", "Welcome back!", card);
   Label(*card, "OfflineText", 20, 280, 800, 60, "Your pets earned while you were away", 36,
         Color::FromBytes(200, 200, 230));
   Picture(*card, "OfflineCoinsIcon", 220, 360, 90, 90, "Coin");
@@ -66,10 +68,7 @@ void BuildOfflinePanel(Scene& scene, GameManager& gm) {
 
 void BuildRewardPanel(Scene& scene, GameManager& gm) {
   GameObject* card = nullptr;
-  GameObject& panel = Modal(scene, "RewardPanel", 620, 640, card);
-  Picture(*card, "RewardIcon", 350, 40, 140, 140, "Gift");
-  Label(*card, "RewardTitle", 20, 190, 800, 80, "Boost reward", 56, Color::White(), Text::Align::Center,
-        true);
+  GameObject& panel = Modal(scene, "RewardPanel", "Gift", "Boost reward", card);
   const char* boosts[3][2] = {{"Boost3Eggs", "3 Eggs"}, {"BoostFastOpen", "Fast"}, {"BoostAutoOpen", "Auto"}};
   for (int i = 0; i < 3; ++i) {
     const float x = 90 + i * 230.0f;
