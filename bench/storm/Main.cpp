@@ -101,5 +101,5 @@ int main(int argc, char** argv) {
   for (const auto& [kind, count] : tally.errorKinds) std::printf(", %s: %ld", kind.c_str(), count);
   std::printf("\nsaves skipped because the player's previous ones were still out: %ld\n", tally.lateCycles);
   std::printf("connections the server closed and the client opened again: %ld\n", tally.reconnects);
-  return tally.errors == 0 ? 0 : 1;
+  return tally.errors == 0 && tally.signInFailures == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <optional>
 #include <random>
@@ -85,8 +86,12 @@ class Worker {
   void SignIn() {
     std::mt19937_64 random(std::random_device{}());
     for (Player& p : players_) {
-      std::string secret;
-      for (int i = 0; i < 4; ++i) secret += std::to_string(random());
+      std::string secret;  // 64 hexadecimal characters
+      for (int i = 0; i < 4; ++i) {
+        char part[17];
+        std::snprintf(part, sizeof part, "%016llx", static_cast<unsigned long long>(random()));
+        secret += part;
+      }
       Request request(Kind::SignIn, "POST /auth/guest", nullptr, false);
       request.ownBody = R"({"name":")" + p.name + R"(","secret":")" + secret + R"("})";
       p.queue.push_back(std::move(request));

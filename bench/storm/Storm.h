@@ -9,12 +9,12 @@ struct StormOptions {
   std::string host = "127.0.0.1";
   int port = 0;
   int players = 10000;
-  double seconds = 70;       // the timed run: ten cycles
-  double period = 7;         // between a player's saves
-  int threads = 4;           // of this client; each runs its share of the players on one epoll
-  double timeout = 10;       // an answer later than this is an error
-  bool accounts = false;     // each player creates a guest account first and sends its token
-  long long firstGuest = 0;  // guest numbers start here (accounts only)
+  double seconds = 70;             // the timed run: ten cycles
+  double period = 7;               // between a player's saves
+  int threads = 4;                 // of this client; each runs its share of the players on one epoll
+  double timeout = 10;             // an answer later than this is an error
+  bool accounts = false;           // each player creates a guest account first and sends its token
+  long long firstGuest = 1000000;  // guest numbers start here (accounts only)
 };
 
 // The bodies every save sends: the game's own player and egg records.
