@@ -2,13 +2,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "Gate.h"
 #include "JsonStore.h"
 #include "ListeningServer.h"
 #include "Options.h"
@@ -17,6 +17,9 @@
 #include "Routes.h"
 #include "SeedText.h"
 #include "StopSignals.h"
+#include "accounts/AccountsGate.h"
+#include "accounts/DeveloperRole.h"
+#include "accounts/SqliteAccountStore.h"
 
 namespace hatchery::services {
 namespace {
@@ -28,7 +31,9 @@ int serve(const Options& options) {
     JsonStore store(options.dataFolder / "database.sqlite3");
     for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
 
-    OpenGate gate;
+    SqliteAccountStore accounts(accountStoreFile(options.dataFolder));
+    AccountsGate gate(accounts, TokenLifetimes{std::chrono::seconds(options.accessSeconds),
+                                               std::chrono::seconds(options.refreshSeconds)});
     const RouteContext context{store, gate, log, options.gameVersion};
     ListeningServer server(options);
     addRoutes(server.routes(), context);
@@ -64,6 +69,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (!options.command.empty())
+            return changeDeveloperRole(options.dataFolder, options.accountName, options.command == "grant-developer");
         return serve(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "hatchery-services: %s\n", error.what());

@@ -31,8 +31,11 @@ unsigned long long number(const std::string& option, const std::string& text, un
 
 std::string usageText() {
     return "Usage: hatchery-services [options]\n"
-           "Serves the game's JSON database under /db/, the time script at /time and the version\n"
-           "script at /GameVersion.php.\n"
+           "       hatchery-services grant-developer NAME [--data FOLDER]\n"
+           "       hatchery-services revoke-developer NAME [--data FOLDER]\n"
+           "Serves the game's JSON database under /db/, sign-in under /auth/, the time script at /time\n"
+           "and the version script at /GameVersion.php. The two commands give or take the Developer\n"
+           "role of an account in the data folder's account store.\n"
            "\n"
            "  --host ADDRESS        address to listen on (default 127.0.0.1)\n"
            "  --port N              port to listen on; 0 picks a free one (default 8765)\n"
@@ -40,13 +43,23 @@ std::string usageText() {
            "  --game-version TEXT   newest game version, the version script's reply (default " HATCHERY_VERSION ")\n"
            "  --max-body BYTES      largest accepted request body (default 1048576)\n"
            "  --threads N           worker threads, one per open connection (default 256)\n"
+           "  --access-seconds N    lifetime of an access token (default 900)\n"
+           "  --refresh-seconds N   lifetime of a refresh token, counted again from each use (default 2592000)\n"
            "  --help                show this text\n";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
     Options options;
     options.gameVersion = HATCHERY_VERSION;
-    for (size_t i = 0; i < arguments.size(); ++i) {
+    size_t first = 0;
+    if (!arguments.empty() && (arguments[0] == "grant-developer" || arguments[0] == "revoke-developer")) {
+        if (arguments.size() < 2 || arguments[1].starts_with("-"))
+            throw std::invalid_argument(arguments[0] + " needs the account's name");
+        options.command = arguments[0];
+        options.accountName = arguments[1];
+        first = 2;
+    }
+    for (size_t i = first; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
             options.help = true;
@@ -60,9 +73,14 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         else if (option == "--game-version") options.gameVersion = value;
         else if (option == "--max-body") options.maxBodyBytes = number(option, value, 1ULL << 32);
         else if (option == "--threads") options.threads = number(option, value, 4096);
+        else if (option == "--access-seconds") options.accessSeconds = static_cast<int>(number(option, value, 86400));
+        else if (option == "--refresh-seconds")
+            options.refreshSeconds = static_cast<int>(number(option, value, 366 * 86400));
         else throw std::invalid_argument("unknown option: " + option);
     }
     if (options.threads == 0) throw std::invalid_argument("--threads needs at least 1");
+    if (options.accessSeconds == 0 || options.refreshSeconds == 0)
+        throw std::invalid_argument("token lifetimes need at least 1 second");
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
     return options;
 }

@@ -3,6 +3,9 @@
 //   bench_load wait PORT
 //   bench_load json-server-db FILE CLIENTS BYTES
 //   bench_load run SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES
+//   bench_load services PORT CLIENTS ROUNDS BYTES open|accounts
+// hatchery-services clients are signed-in guests, each writing its own player node; `services ...
+// open` runs hatchery-services alone with no tokens, as a server without accounts takes them.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,6 +17,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <httplib.h>
 
 #include "LoadRecord.h"
 #include "LoadRun.h"
@@ -64,10 +70,37 @@ void print(const char* name, const LoadResult& result) {
                 result.requestsPerSecond(), result.p50Millis, result.p99Millis);
 }
 
+// Each client a guest of its own, signed in before the timed rounds.
+std::vector<std::string> guestTokens(int port, int clients) {
+    httplib::Client http(kHost, port);
+    std::vector<std::string> tokens;
+    for (int client = 0; client < clients; ++client) {
+        const nlohmann::json body{{"name", "guest" + std::to_string(client + 1)}, {"secret", std::string(64, 'b')}};
+        auto reply = http.Post("/auth/guest", body.dump(), "application/json");
+        if (!reply || reply->status != 201) reply = http.Post("/auth/sign-in", body.dump(), "application/json");
+        const bool signedIn = reply && (reply->status == 200 || reply->status == 201);
+        tokens.push_back(signedIn ? nlohmann::json::parse(reply->body)["access_token"].get<std::string>() : "");
+    }
+    return tokens;
+}
+
+// The services' target: with `accounts`, each client a signed-in guest writing its own player node;
+// without, nodes of a test folder with no token (a server without accounts).
+LoadTarget servicesTarget(int port, int clients, bool accounts, std::vector<std::string>& tokens) {
+    LoadTarget target{kHost, port, [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }, {}};
+    if (!accounts) return target;
+    tokens = guestTokens(port, clients);
+    target.path = [](int c) { return "/db/Players/guest" + std::to_string(c + 1) + ".json"; };
+    target.token = [&tokens](int c) { return tokens[c]; };
+    return target;
+}
+
 int run(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes) {
-    const LoadTarget services{kHost, servicesPort, [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }};
-    const LoadTarget jsonServer{kHost, jsonServerPort, [](int c) { return "/records/c" + std::to_string(c); }};
-    std::printf("%d clients, %d timed rounds (after one untimed) of PUT then GET of a %zu-byte record each\n\n",
+    std::vector<std::string> tokens;
+    const LoadTarget services = servicesTarget(servicesPort, clients, true, tokens);
+    const LoadTarget jsonServer{kHost, jsonServerPort, [](int c) { return "/records/c" + std::to_string(c); }, {}};
+    std::printf("%d clients, %d timed rounds (after one untimed) of PUT then GET of a %zu-byte record each;\n"
+                "each hatchery-services client is a signed-in guest writing its own player node\n\n",
                 clients, rounds, bytes);
     std::printf("%-18s %10s %9s %12s %10s %10s\n", "server", "requests", "failures", "requests/s", "p50 ms", "p99 ms");
     const LoadResult ours = runLoad(services, clients, rounds, bytes);
@@ -78,6 +111,17 @@ int run(int servicesPort, int jsonServerPort, int clients, int rounds, std::size
     std::printf("\nthroughput ratio hatchery-services / json-server: %.1fx (target at least 5x)\n", ratio);
     std::printf("hatchery-services p99: %.2f ms (target under 10 ms)\n", ours.p99Millis);
     return ours.failures == 0 ? 0 : 1;
+}
+
+int runServices(int port, int clients, int rounds, std::size_t bytes, bool accounts) {
+    std::vector<std::string> tokens;
+    const LoadTarget services = servicesTarget(port, clients, accounts, tokens);
+    std::printf("%d clients, %d timed rounds of PUT then GET of a %zu-byte record each, %s\n\n", clients, rounds,
+                bytes, accounts ? "each a signed-in guest writing its own player node" : "without tokens");
+    std::printf("%-18s %10s %9s %12s %10s %10s\n", "server", "requests", "failures", "requests/s", "p50 ms", "p99 ms");
+    const LoadResult result = runLoad(services, clients, rounds, bytes);
+    print("hatchery-services", result);
+    return result.failures == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -95,10 +139,14 @@ int main(int argc, char** argv) {
         writeJsonServerDb(argv[2], std::stoi(argv[3]), std::stoul(argv[4]));
         return 0;
     }
+    if (command == "services" && argc == 7)
+        return runServices(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoul(argv[5]),
+                           std::string(argv[6]) == "accounts");
     if (command == "run" && argc == 7)
         return run(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]), std::stoul(argv[6]));
     std::fprintf(stderr,
                  "usage: bench_load free-port | wait PORT | json-server-db FILE CLIENTS BYTES |\n"
-                 "       run SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES\n");
+                 "       run SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES |\n"
+                 "       services PORT CLIENTS ROUNDS BYTES open|accounts\n");
     return 2;
 }

@@ -1,6 +1,6 @@
 // bench_save_storm: the save storm of the autosave cycle against a running hatchery-services; run-storm
 // starts the services and drives it.
-//   bench_save_storm --port P [--host H] [--players N] [--seconds S] [--threads T] [--accounts]
+//   bench_save_storm --port P [--host H] [--players N] [--seconds S] [--threads T] [--open]
 //                    [--first-guest N]
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +31,7 @@ void PrintLatencies(const char* kind, std::vector<double>& millis) {
 
 int Usage() {
   std::fputs(
-      "usage: bench_save_storm --port P [--host H] [--players N] [--seconds S] [--threads T] [--accounts]\n"
+      "usage: bench_save_storm --port P [--host H] [--players N] [--seconds S] [--threads T] [--open]\n"
       "                        [--first-guest N]\n",
       stderr);
   return 2;
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
   StormOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--accounts") {
-      options.accounts = true;
+    if (option == "--open") {  // services without accounts: no sign-in, no token
+      options.accounts = false;
       continue;
     }
     if (i + 1 >= argc) return Usage();

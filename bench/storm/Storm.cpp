@@ -57,6 +57,8 @@ struct Player {
   bool started = false;
 };
 
+constexpr double kSignInTimeout = 800;
+
 double MillisSince(Clock::time_point then, Clock::time_point now) {
   return std::chrono::duration<double, std::milli>(now - then).count();
 }
@@ -160,8 +162,9 @@ class Worker {
   // Starts what is due, fails what is late; true when every player is idle.
   bool Scan(Clock::time_point now, bool cycling) {
     bool idle = true;
-    const auto timeout =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.timeout));
+    // Sign-ins are set-up, not the storm: each may wait its turn at the password hashing.
+    const auto timeout = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(cycling ? options_.timeout : kSignInTimeout));
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options_.period));
     for (Player& p : players_) {

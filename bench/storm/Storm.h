@@ -13,7 +13,7 @@ struct StormOptions {
   double period = 7;               // between a player's saves
   int threads = 4;                 // of this client; each runs its share of the players on one epoll
   double timeout = 10;             // an answer later than this is an error
-  bool accounts = false;           // each player creates a guest account first and sends its token
+  bool accounts = true;            // each player creates a guest account first and sends its token
   long long firstGuest = 1000000;  // guest numbers start here (accounts only)
 };
 

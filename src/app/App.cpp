@@ -40,6 +40,8 @@ App::~App() {
 
 bool App::Open(int windowW, int windowH, const std::filesystem::path& assets) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // A phone's back key comes as a key press, so it closes panels instead of leaving the game.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // The software renderer shows its picture through the window surface, without a GL upload.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -105,6 +107,7 @@ void App::HandleKey(const SDL_KeyboardEvent& key) {
   InputField* field = router_.focused();
   switch (key.keysym.sym) {
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
       if (field) router_.Unfocus();
       Input::PressBackKey();
       break;

@@ -78,6 +78,7 @@ std::uint32_t EmojiFor(std::string_view spriteName) {
       {"LuckyMan", 0x1F9D9},
       {"LuckyManLite", 0x1F3C3},
       {"Arrow", 0x1F447},
+      {"RateIcon", 0x2B50},
       {"Check", 0x2705},
       {"Cross", 0x274C},
       {"Close", 0x2716},

@@ -6,6 +6,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/ClickThrough.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayLayer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WorldSpace.h"
 
@@ -113,7 +114,16 @@ std::vector<DrawItem> BuildLayout(const Scene& scene) {
   out.reserve(1024);
   Context root;
   root.clip = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-  for (auto& o : scene.roots()) Visit(*o, root, out);
+  // The platform's overlay layers (test ads, banner, payment) come last, so they cover the scene.
+  std::vector<std::pair<int, GameObject*>> overlays;
+  for (auto& o : scene.roots()) {
+    if (auto* layer = o->GetComponent<OverlayLayer>())
+      overlays.emplace_back(layer->order, o.get());
+    else
+      Visit(*o, root, out);
+  }
+  std::stable_sort(overlays.begin(), overlays.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [order, o] : overlays) Visit(*o, root, out);
   return out;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Configuration.h"
+#include "platform/web/Session.h"
 
 using namespace hatchery;
 
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hatchery: cannot read the script %s\n", options.scriptFile.c_str());
     return 2;
   }
+
+  Session::Instance()->Start();  // every database request carries a session, anonymous at first
 
   app::App window;
   const std::filesystem::path assets = options.assets.empty()

@@ -59,14 +59,14 @@ void RequireRows(GameObject& under, const std::set<const Button*>& bound) {
   for (auto& child : under.children()) RequireRows(*child, bound);
 }
 
-void WireSection(Scene& scene, const Section& section, std::set<const Button*>& bound) {
+void WireRows(Scene& scene, const Section& section, std::set<const Button*>& bound) {
   for (const Row& row : section.rows) WireRow(scene, row, bound);
-  RequireRows(TheOneNamed(scene, section.root), bound);
 }
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 std::string ControlsCell(const Controls& controls) {
+  if (controls.names.empty()) return "(no control)";
   if (controls.numbered) return Quoted(controls.names.front()) + " … " + Quoted(controls.names.back());
   std::string cell;
   for (const std::string& name : controls.names) cell += (cell.empty() ? "" : ", ") + Quoted(name);
@@ -130,14 +130,31 @@ Controls Controls::Numbered(const std::string& prefix, int count) {
   return controls;
 }
 
+Row NoControl(const Call& call, const std::string& why) {
+  return Row{Controls{}, {Call{call.text + ": " + why, nullptr}}};
+}
+
+void AppendCall(BindingTable& table, std::string_view control, Call call) {
+  for (Section& section : table)
+    for (Row& row : section.rows)
+      for (const std::string& name : row.controls.names)
+        if (name == control) {
+          row.calls.push_back(std::move(call));
+          return;
+        }
+  throw std::logic_error("control \"" + std::string(control) + "\" has no row in the bindings table");
+}
+
 void Wire(Scene& scene, const Section& section) {
   std::set<const Button*> bound;
-  WireSection(scene, section, bound);
+  WireRows(scene, section, bound);
+  RequireRows(TheOneNamed(scene, section.root), bound);
 }
 
 void Wire(Scene& scene, const BindingTable& table) {
   std::set<const Button*> bound;
-  for (const Section& section : table) WireSection(scene, section, bound);
+  for (const Section& section : table) WireRows(scene, section, bound);
+  for (const Section& section : table) TheOneNamed(scene, section.root);
   for (auto& root : scene.roots()) RequireRows(*root, bound);
 }
 

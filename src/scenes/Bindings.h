@@ -48,8 +48,9 @@ struct Call {
 };
 
 // A method of a component (or a static one of its class), named once for both the code and the text:
-// HATCHERY_METHOD(ButtTrash, resett). A method that takes the control's number or a text says so with
-// WithIndex() or With("shiny"); On("GlobalText") names the object whose component is meant.
+// HATCHERY_METHOD(ButtTrash, resett). A method that takes the control's number, a text or a number says
+// so with WithIndex(), With("shiny") or With(4); On("GlobalText") names the object whose component is
+// meant.
 template <class Method>
 class MethodCall {
  public:
@@ -58,6 +59,7 @@ class MethodCall {
   operator Call() const;  // implicit: a plain call stands where a Call is expected
   Call WithIndex() const;
   Call With(std::string argument) const;
+  Call With(int argument) const;
 
  private:
   template <class ArgumentsOf>
@@ -97,10 +99,17 @@ struct Section {
 };
 using BindingTable = std::vector<Section>;
 
+// A row with no control: an operation that needs none, and why. The README's table shows it.
+Row NoControl(const Call& call, const std::string& why);
+
+// Adds a call at the end of the row of a control (for a numbered family, of the whole family's row),
+// for a part of the scene that reacts to controls of the others. A control without a row is an error.
+void AppendCall(BindingTable& table, std::string_view control, Call call);
+
 // Adds each row's calls to its controls' buttons, one handler per call, so a failing call does not
 // stop the calls after it. Every button under the section's root must have a row.
 void Wire(Scene& scene, const Section& section);
-// Every section; every button of the scene must have a row.
+// Every section; every button of the scene must have a row, in whichever section its row is.
 void Wire(Scene& scene, const BindingTable& table);
 
 // The table as the README shows it: a markdown table, one line per row.
@@ -180,6 +189,12 @@ template <class Method>
 Call MethodCall<Method>::With(std::string argument) const {
   return Make("`" + text_ + "(\"" + argument + "\")`",
               [argument](const BindContext&) { return std::tuple<std::string>{argument}; });
+}
+
+template <class Method>
+Call MethodCall<Method>::With(int argument) const {
+  return Make("`" + text_ + "(" + std::to_string(argument) + ")`",
+              [argument](const BindContext&) { return std::tuple<int>{argument}; });
 }
 
 template <class Method>

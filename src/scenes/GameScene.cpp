@@ -1,10 +1,13 @@
 // "GameScene": the world, the head-up display, the income bar, the playing pets and the panels.
 #include "core/VarCntrl.h"
 #include "platform/engine/Scene.h"
-#include "scenes/CameraFitStandIn.h"
+#include "scenes/BackKeyPanels.h"
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
+#include "scenes/PointerModeBar.h"
+#include "scenes/StorePageLink.h"
+#include "scenes/TutorialSteps.h"
 
 namespace hatchery::scenes {
 
@@ -18,7 +21,6 @@ GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
 namespace {
 
 void BuildGameScene(Scene& scene) {
-  CameraFitStandIn();
   GameSceneParts parts;
   parts.scene = &scene;
 
@@ -26,6 +28,7 @@ void BuildGameScene(Scene& scene) {
   state.AddComponent<VarCntrl>();
 
   BuildWorld(parts);
+  BuildStorePageLink(parts);
   BuildHud(parts);
   BuildIncomeBar(parts);
   BuildWanderingPets(parts);
@@ -33,11 +36,14 @@ void BuildGameScene(Scene& scene) {
   FollowPlayingPlaces(parts);
   parts.bottomBar = &scene.CreateObject("BottomBar");
   BuildPetsPanel(parts);
+  BuildPointerModeBar(parts);
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
   BuildSaving(parts);
+  BuildTutorial(parts);
+  BuildBackKey(parts);
   Wire(scene, GameSceneBindings());
 }
 

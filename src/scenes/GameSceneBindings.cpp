@@ -16,7 +16,10 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "scenes/PointerModeBar.h"
 #include "scenes/SavingBindings.h"
+#include "scenes/StorePageLink.h"
+#include "scenes/TutorialSteps.h"
 
 namespace hatchery::scenes {
 
@@ -83,6 +86,8 @@ Section PetsPanel() {
            {HATCHERY_METHOD(Pets, ShinyButt), HATCHERY_METHOD(SlotsManager, SelectedColor),
             SelectedRateNoText(), HATCHERY_METHOD(Pets, setPetsPlayingIMGS), Hide("ShinyPanel")}},
           {{"ShinyClose"}, {Hide("ShinyPanel")}},
+          NoControl(HATCHERY_METHOD(ButtSetImagess, OnClickPrint),
+                    "no control needs it, it only writes a log line"),
       }};
 }
 
@@ -120,15 +125,22 @@ Section EggsPanel() {
           }};
 }
 
+// Each part's own controls.
+BindingTable PartSections() {
+  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),       LevelPanel(),
+          EggsPanel(),  StorePageLink(), OfflinePanelBindings(), RewardPanelBindings()};
+}
+
 }  // namespace
 
 BindingTable GameSceneBindings() {
-  return {IncomeBar(),          BottomBar(), PetsPanel(), LevelPanel(), EggsPanel(), OfflinePanelBindings(),
-          RewardPanelBindings()};
+  BindingTable table = PartSections();
+  AddTutorialSteps(table);
+  return table;
 }
 
 Section GameSceneSection(std::string_view root) {
-  for (Section& section : GameSceneBindings())
+  for (Section& section : PartSections())
     if (section.root == root) return section;
   throw std::out_of_range("no bindings section " + std::string(root));
 }

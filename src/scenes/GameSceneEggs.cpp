@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/WorldSpace.h"
+#include "scenes/ClosesAfterStart.h"
 #include "scenes/EggTitle.h"
 #include "scenes/FadeAway.h"
 #include "scenes/GameSceneParts.h"
@@ -218,7 +219,8 @@ void BuildEggsPanel(GameSceneParts& parts) {
   shop.PanelDeleteSomePets3 = &Notice(overlay, "PanelDeleteSomePets3", "Your pets are full",
                                       "Delete some pets in the pets panel to make room for new ones.",
                                       Color::FromBytes(110, 40, 60, 252));
-  root.SetActive(false);
+  // The shop's start, its slider refresh and its one-second tick run from the scene's start.
+  root.AddComponent<ClosesAfterStart>();
 }
 
 }  // namespace hatchery::scenes

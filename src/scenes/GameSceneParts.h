@@ -7,6 +7,7 @@
 namespace hatchery {
 class Image;
 class Slider;
+class SpriteRenderer;
 class Text;
 }  // namespace hatchery
 
@@ -19,8 +20,8 @@ class WanderingPet;
 // pointers to scene objects are kept; this struct itself ends with the builder.
 struct GameSceneParts {
   Scene* scene = nullptr;
-  GameObject* worldView = nullptr;  // the world pictures (canvas)
-  Image* worldBackground = nullptr;
+  GameObject* worldView = nullptr;            // the world's front layer and figures (canvas)
+  SpriteRenderer* worldBackground = nullptr;  // in the world, sized by the camera fit
   Image* worldFront = nullptr;
   GameObject* world = nullptr;  // world-space root: wandering pets, bubble
   std::vector<WanderingPet*> wanderingPets;
@@ -39,7 +40,7 @@ struct GameSceneParts {
 GameObject& OverlayPanel(GameSceneParts& parts, std::string name);
 
 // The builders, in the order the scene runs them. Each names what it needs from the ones before.
-void BuildWorld(GameSceneParts& parts);
+void BuildWorld(GameSceneParts& parts);  // the world's background, with the camera fit, and front layer
 void BuildHud(GameSceneParts& parts);
 void BuildIncomeBar(GameSceneParts& parts);      // needs the world and the coins label
 void BuildWanderingPets(GameSceneParts& parts);  // needs the world

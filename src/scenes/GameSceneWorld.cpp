@@ -2,6 +2,7 @@
 // head-up display, income bar and playing-pets bar around them.
 #include <string>
 
+#include "core/CameraScript.h"
 #include "core/CoinsBar.h"
 #include "core/CoinsXup.h"
 #include "core/HeadUpCounters.h"
@@ -15,6 +16,7 @@
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WanderingPet.h"
+#include "scenes/WorldUnits.h"
 
 namespace hatchery::scenes {
 
@@ -22,11 +24,19 @@ constexpr int kPlayingPlaces = 30;
 
 void BuildWorld(GameSceneParts& parts) {
   Scene& scene = *parts.scene;
+  // The background is a world picture that the camera fit shows across the canvas's width.
+  GameObject& background = scene.CreateObject("WorldBG");
+  background.AddComponent<WorldSpace>();
+  PlaceOverCanvas(background, 0, 140, 1080, 1110);
+  auto& backgroundPicture = background.AddComponent<SpriteRenderer>();
+  backgroundPicture.sprite = Sprite{"WorldBG0"};
+  parts.worldBackground = &backgroundPicture;
+  scene.CreateObject("MainCamera").AddComponent<CameraScript>().rink = &backgroundPicture;
+
   GameObject& view = scene.CreateObject("WorldView");
   view.transform.localPosition = {0, 140, 0};
   view.transform.size = {1080, 1110};
   parts.worldView = &view;
-  parts.worldBackground = &ImageOf(Panel(view, "WorldBG", 0, 0, 1080, 1110, Color::White(), "WorldBG0"));
   parts.worldFront = &ImageOf(Panel(view, "WorldTOP", 0, 0, 1080, 1110, Color::White(), "WorldFront0"));
 
   GameObject& world = scene.CreateObject("World");

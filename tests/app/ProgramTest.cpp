@@ -85,5 +85,41 @@ TEST_F(ProgramTest, ScriptRefusesAClickOnACoveredControl) {
       << run.output;
 }
 
+TEST_F(ProgramTest, ANewPlayersArrowsFollowTheClicksAndEscapeClosesThePanelWithoutQuitting) {
+  const auto script = folder / "tutorial.txt";
+  std::ofstream(script) << "wait 2\n"
+                           "expect-active TutorialArrow1\n"
+                           "click EggsButt\n"
+                           "wait 0.3\n"
+                           "expect-hidden TutorialArrow1\n"
+                           "expect-active TutorialArrow2\n"
+                           "click BuyButt\n"
+                           "expect-hidden TutorialArrow2\n"
+                           "wait 5.5\n"
+                           "expect-active TutorialArrow3\n"
+                           "key escape\n"
+                           "wait 0.3\n"
+                           "expect-hidden EggsBuyPanel\n"
+                           "expect-hidden TutorialArrow3\n"
+                           "click PetsButt\n"
+                           "wait 0.3\n"
+                           "expect-active PetsScrollView\n"
+                           "key escape\n"
+                           "key escape\n"
+                           "wait 0.3\n"
+                           "expect-hidden PetsScrollView\n"
+                           "click EggsButt\n"
+                           "wait 0.3\n"
+                           "expect-active TutorialArrow3\n"
+                           "click EggsClose\n"
+                           "wait 0.3\n"
+                           "expect-active TutorialArrow4\n"
+                           "quit\n";
+  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("script: ok expect-active TutorialArrow4"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace hatchery::test

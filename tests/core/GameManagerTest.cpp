@@ -49,7 +49,7 @@ class GameManagerTest : public test::EngineTest {
       gm = &Add(s, "GameManager").AddComponent<GameManager>();
       gm->StartingPanel = &cover;
       gm->tutorail = &tutorial;
-      gm->WorldBG = &background.AddComponent<Image>();
+      gm->WorldBG = &background.AddComponent<SpriteRenderer>();
       gm->WorldTOP = &front.AddComponent<Image>();
       if (withBadge) {
         gm->ScratchesRedCircle = &badge;

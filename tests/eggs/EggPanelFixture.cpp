@@ -1,6 +1,7 @@
 #include "EggPanelFixture.h"
 
 #include "platform/system/Random.h"
+#include "scenes/ClosesAfterStart.h"
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 
@@ -12,7 +13,8 @@ void EggPanelTest::Build(bool withBoosts) {
     parts.scene = &s;
     scenes::BuildEggsPanel(parts);
     scenes::Wire(s, scenes::GameSceneSection("EggsBuyPanel"));
-    parts.eggsPanel->SetActive(true);  // opened, as the bottom bar opens it
+    // Open from the start, as if the bottom bar opened it at once.
+    parts.eggsPanel->RequireComponent<scenes::ClosesAfterStart>().SetEnabled(false);
   });
   GameObject& panel = Object("EggsBuyPanel");
   shop = &panel.RequireComponent<sEggsBuyButt>();

@@ -9,6 +9,7 @@
 #include "platform/system/Configuration.h"
 #include "platform/web/HttpClient.h"
 #include "platform/web/OrderedWrites.h"
+#include "platform/web/RestClient.h"
 #include "services/ServicesClient.h"
 #include "support/EngineTest.h"
 #include "support/ServicesProcess.h"
@@ -22,11 +23,18 @@ class CloudTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     services.start();
-    client.emplace(services);
+    developer = developerToken(services);
+    ASSERT_FALSE(developer.empty()) << services.output();
+    client.emplace(services, developer);
     UseDatabase(services.baseUrl());
   }
 
-  void UseDatabase(const std::string& url) { Configuration::Set("DatabaseBaseUrl", url); }
+  // The game's requests carry a Developer's session, who may write every player's nodes, so that
+  // a test can drive any name; the access rules have tests of their own.
+  void UseDatabase(const std::string& url) {
+    Configuration::Set("DatabaseBaseUrl", url);
+    RestClient::Instance().SetCredentials("Bearer " + developer);
+  }
 
   SavingData& BuildScene() {
     LoadScene("Saving",
@@ -51,6 +59,7 @@ class CloudTest : public EngineTest {
   }
 
   ServicesProcess services;
+  std::string developer;  // the access token of `client` and of the game's requests
   std::optional<ServicesClient> client;
   SavingData* saving = nullptr;
 };

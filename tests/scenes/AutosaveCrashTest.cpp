@@ -54,14 +54,14 @@ class AutosaveCrashTest : public test::SavingSceneFixture {
       Configuration::UseLocalServices(base);
       Configuration::Set("TimeServiceUrl", timeScript.Url());
     }
-    client.emplace(services);
+    client.emplace(services, developer);
   }
 
   int version = 0;
 };
 
 TEST_F(AutosaveCrashTest, EveryAnsweredSaveSurvivesAKillDuringTheCycle) {
-  VarCntrl::PlayerName = "Crasher";
+  SignIn("Crasher");
   Open();
   std::map<std::string, nlohmann::json> answered;  // the last answered body of each path
   int answers = 0;

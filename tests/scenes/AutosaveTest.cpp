@@ -17,7 +17,7 @@ namespace {
 class AutosaveTest : public test::SavingSceneFixture {
  protected:
   void OpenAs(const std::string& name) {
-    VarCntrl::PlayerName = name;
+    if (!name.empty()) SignIn(name);
     Open();
   }
 

@@ -27,7 +27,8 @@ struct Lamp : Component {
 class BindingsTest : public test::EngineTest {
  protected:
   // A panel with two lamps (one on each control), a third lamp, and three buttons.
-  void Build(const Section& section) {
+  void Build(const Section& section) { Build(scenes::BindingTable{section}, false); }
+  void Build(const scenes::BindingTable& table, bool whole = true) {
     LoadScene("Lamps", [&](Scene& s) {
       GameObject& panel = s.CreateObject("Panel");
       for (const char* name : {"Button0", "Button1", "Single"}) {
@@ -37,7 +38,10 @@ class BindingsTest : public test::EngineTest {
       }
       s.CreateObject("Far").AddComponent<Lamp>().calls = &calls;
       s.CreateObject("Hidden").SetActive(false);
-      scenes::Wire(s, section);
+      if (whole)
+        scenes::Wire(s, table);
+      else
+        scenes::Wire(s, table.front());
     });
   }
   void Click(const char* name) {
@@ -129,6 +133,30 @@ TEST_F(BindingsTest, WhatTheTableNamesMustBeInTheSceneAndEveryButtonNeedsARow) {
     EXPECT_NE(Errors()[0].find("building Lamps failed"), std::string::npos) << Errors()[0];
     EXPECT_NE(Errors()[0].find(c.error), std::string::npos) << Errors()[0];
   }
+}
+
+// A part of the scene may sit inside another's root and react to the other's controls.
+TEST_F(BindingsTest, ATableTakesCallsAddedToOtherRowsAndRowsWithoutAControl) {
+  scenes::BindingTable table = {
+      {"Panel",
+       {
+           {scenes::Controls::Numbered("Button", 2), {HATCHERY_METHOD(Lamp, On)}},
+           scenes::NoControl(HATCHERY_METHOD(Lamp, Count), "nothing needs it"),
+       }},
+      {"Single", {{{"Single"}, {HATCHERY_METHOD(Lamp, Dim).On("Button0").With(3)}}}},
+  };
+  scenes::AppendCall(table, "Button1", HATCHERY_METHOD(Lamp, Say).With("bye"));
+  EXPECT_THROW(scenes::AppendCall(table, "Nothing", HATCHERY_METHOD(Lamp, On)), std::logic_error);
+  EXPECT_EQ(scenes::MarkdownLines(table),
+            (std::vector<std::string>{"| Control | Calls, in order |", "|---|---|",
+                                      "| \"Button0\" … \"Button1\" | `Lamp.On`, `Lamp.Say(\"bye\")` |",
+                                      "| (no control) | `Lamp.Count`: nothing needs it |",
+                                      "| \"Single\" | `Lamp.Dim(3)` of \"Button0\" |"}));
+  Build(table);
+  Click("Button0");
+  Click("Single");
+  EXPECT_EQ(calls, (std::vector<std::string>{"Button0 on", "Button0 says bye", "Button0 dim 3"}));
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 #include "pets/PetsAdder.h"
 #include "pets/SlotsManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/system/Configuration.h"
+#include "platform/system/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSceneBindings.h"
+#include "scenes/SceneKit.h"
 #include "support/SourceTree.h"
 
 namespace hatchery {
@@ -98,6 +101,45 @@ TEST_F(GameSceneBindingsTest, TheEggArrowsShowTheCardsOfTheNewEgg) {
   EXPECT_EQ(ComponentOf<Image>("MythicImage").sprite.name, "Watermelon");
   Click("ReqLvLLeft");
   EXPECT_EQ(ComponentOf<Image>("MythicImage").sprite.name, "LakeFlower");
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GameSceneBindingsTest, ThePointerModeButtonsSetWhatAClickOnASlotDoes) {
+  PetsAdder::AddPet("Tree", "Rare", 20);
+  Open();
+  RunFor(2);
+  Click("PetsButt");
+  EXPECT_EQ(ComponentOf<Image>("SelectModeButt").color, scenes::Style::Green);
+  Click("MarkModeButt");
+  EXPECT_EQ(SlotsManager::MouseStats, "Deleting");
+  EXPECT_EQ(ComponentOf<Image>("MarkModeButt").color, scenes::Style::Red);
+  EXPECT_EQ(ComponentOf<Image>("SelectModeButt").color, scenes::Style::Grey);
+  Click("Slot0");
+  EXPECT_TRUE(Pets::oSelectedToDeleted[0]) << "a click marks the pet";
+  EXPECT_NE(GameObject::Find("DeleteButt1"), nullptr);
+  Click("SwapModeButt");
+  EXPECT_EQ(SlotsManager::MouseStats, "Selecting");
+  Click("SwapModeButt");
+  EXPECT_EQ(SlotsManager::MouseStats, "Deleting");
+  Click("SelectModeButt");
+  EXPECT_EQ(SlotsManager::MouseStats, "Selecting");
+  Click("Slot0");
+  EXPECT_TRUE(Pets::oSelected[0]);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GameSceneBindingsTest, TheRateButtonOpensTheStorePageOfTheSettings) {
+  std::vector<std::string> opened;
+  Device::SetUrlOpener([&](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  });
+  Open();
+  RunFor(2);
+  Configuration::Set("StorePageUrl", "https://store.example.invalid/hatchery");
+  Click("StorePageButt");
+  Device::SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example.invalid/hatchery"});
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "core/CameraScript.h"
+#include "core/DeviceBackButton.h"
 #include "core/GameManager.h"
 #include "core/TRebirthPrice.h"
+#include "core/Tutorial.h"
 #include "eggs/Boosts.h"
 #include "eggs/sEggsBuyButt.h"
 #include "pets/ButtEquip.h"
@@ -104,6 +107,9 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
   auto& boosts = ComponentOf<Boosts>("EggsBuyPanel");
   auto& level = ComponentOf<TRebirthPrice>("TxLevelUpPrice");
   auto& gm = ComponentOf<GameManager>("GameManager");
+  auto& tutorial = ComponentOf<Tutorial>("TutorialPanel");
+  auto& camera = ComponentOf<CameraScript>("MainCamera");
+  auto& back = ComponentOf<DeviceBackButton>("DeviceBackButton");
   const std::vector<std::pair<const char*, const void*>> refs = {
       {"Pets.PanelPetName", pets.PanelPetName},
       {"Pets.EquipButt", pets.EquipButt},
@@ -174,10 +180,23 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"GameManager.NormalSaveIMG", gm.NormalSaveIMG},
       {"GameManager.InSaveIMG", gm.InSaveIMG},
       {"GameManager.TEXTSuccSAVE", gm.TEXTSuccSAVE},
+      {"Tutorial.Arrow1", tutorial.Arrow1},
+      {"Tutorial.Arrow2", tutorial.Arrow2},
+      {"Tutorial.Arrow3", tutorial.Arrow3},
+      {"Tutorial.Arrow4", tutorial.Arrow4},
+      {"Tutorial.Arrow5", tutorial.Arrow5},
+      {"Tutorial.Arrow6", tutorial.Arrow6},
+      {"Tutorial.Arrow7", tutorial.Arrow7},
+      {"Tutorial.Arrow8", tutorial.Arrow8},
+      {"CameraScript.rink", camera.rink},
+      {"DeviceBackButton.PetsPanel", back.PetsPanel},
+      {"DeviceBackButton.RebirthsPanel", back.RebirthsPanel},
+      {"DeviceBackButton.EggsBuyPanel", back.EggsBuyPanel},
   };
   for (const auto& [field, value] : refs) EXPECT_NE(value, nullptr) << field;
   // The text the egg purchase reads is the buy button's own label.
   EXPECT_EQ(boosts.TxBuyButt, scene.FindIncludingInactive("TxBuy")->GetComponent<Text>());
+  EXPECT_EQ(gm.WorldBG, camera.rink) << "the camera fits the world's background";
 }
 
 TEST_F(GameSceneContractTest, PetsPanelControlsRunWithoutSceneErrors) {

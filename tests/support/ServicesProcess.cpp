@@ -64,26 +64,38 @@ void ServicesProcess::start(const std::vector<std::string>& extraArguments) {
   if (!launch(0, extraArguments)) throw std::runtime_error("hatchery-services did not start:\n" + output());
 }
 
-bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArguments) {
-  std::vector<std::string> arguments = {binary().string(),    "--host", "127.0.0.1",         "--port",
-                                        std::to_string(port), "--data", dataFolder_.string()};
-  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+pid_t ServicesProcess::spawn(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), binary().string());
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-
-  const size_t seen = output().size();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
                                    O_WRONLY | O_CREAT | O_APPEND, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failed) {
-    pid_ = -1;
-    throw std::runtime_error("cannot run " + arguments[0]);
-  }
+  if (failed) throw std::runtime_error("cannot run " + arguments[0]);
+  return pid;
+}
+
+int ServicesProcess::runCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> withData = arguments;
+  withData.insert(withData.end(), {"--data", dataFolder_.string()});
+  const pid_t pid = spawn(withData);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArguments) {
+  std::vector<std::string> arguments = {"--host", "127.0.0.1",         "--port", std::to_string(port),
+                                        "--data", dataFolder_.string()};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  const size_t seen = output().size();
+  pid_ = spawn(arguments);
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {

@@ -19,6 +19,7 @@ constexpr std::string_view kDefaultBase = "http://127.0.0.1:8765";
 const std::map<std::string, std::string, std::less<>>& LocalPaths() {
   static const std::map<std::string, std::string, std::less<>> paths = {
       {"DatabaseBaseUrl", "/db/"},
+      {"SignInUrl", "/auth/"},
       {"TimeServiceUrl", "/time"},
       {"urlGameVersion", "/GameVersion.php"},
       {"StorePageUrl", "/pages/store"},
@@ -53,6 +54,26 @@ const std::map<std::string, std::string, std::less<>>& PlainDefaults() {
   return values;
 }
 
+// How the stand-ins of the ad services and the purchase service behave: by default a short test ad
+// that fills and rewards, and a store that takes payments.
+const std::map<std::string, std::string, std::less<>>& StandInDefaults() {
+  static const auto values = [] {
+    std::map<std::string, std::string, std::less<>> v = {{"TestPurchases.Available", "true"}};
+    for (const std::string service : {"Mediation", "EngineAds", "MobileAds"}) {
+      const std::string prefix = "TestAds." + service + ".";
+      v[prefix + "Available"] = "true";
+      v[prefix + "Fill"] = "true";
+      v[prefix + "LoadDelay"] = "1";
+      v[prefix + "Length"] = "5";
+      v[prefix + "Skippable"] = "true";
+      v[prefix + "CloseResult"] = "finished";
+      v[prefix + "RewardAmount"] = "1";
+    }
+    return v;
+  }();
+  return values;
+}
+
 struct State {
   std::string base{kDefaultBase};
   std::map<std::string, std::string, std::less<>> values;
@@ -68,10 +89,13 @@ void Rebuild() {
   s.values.clear();
   for (auto& [k, path] : LocalPaths()) s.values[k] = s.base + path;
   for (auto& [k, v] : PlainDefaults()) s.values[k] = v;
+  for (auto& [k, v] : StandInDefaults()) s.values[k] = v;
   for (auto& [k, v] : s.overrides) s.values[k] = v;
 }
 
-bool Known(std::string_view key) { return LocalPaths().count(key) || PlainDefaults().count(key); }
+bool Known(std::string_view key) {
+  return LocalPaths().count(key) || PlainDefaults().count(key) || StandInDefaults().count(key);
+}
 }  // namespace
 
 std::string Get(std::string_view key) {

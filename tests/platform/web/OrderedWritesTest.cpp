@@ -24,8 +24,10 @@ class OrderedWritesTest : public ::testing::Test {
   void SetUp() override {
     services.start();
     proxy.emplace(services.port());
-    client.emplace(services);
+    const std::string developer = test::developerToken(services);  // may write every node
+    client.emplace(services, developer);
     rest.emplace(proxy->DatabaseUrl());
+    rest->SetCredentials("Bearer " + developer);
     writes.emplace(*rest);
   }
   void TearDown() override { HttpClient::Instance().CancelAll(); }

@@ -191,5 +191,138 @@ TEST_F(RestClientTest, RequestsOutliveTheClientThatIssuedThem) {
   EXPECT_EQ(got->NextID, 12);
 }
 
+// Counts the renewals it is asked for and hands out a new header value each time.
+class CountingCredentials : public Credentials {
+ public:
+  explicit CountingCredentials(bool renews) : renews_(renews) {}
+  std::string HeaderValue() const override { return "Bearer t" + std::to_string(renewals); }
+  void Renew(std::function<void(bool)> done) override {
+    ++renewals;
+    if (onRenew) onRenew();
+    done(renews_);
+  }
+  int renewals = 0;
+  std::function<void()> onRenew;
+
+ private:
+  bool renews_;
+};
+
+TEST_F(RestClientTest, ARefusedSessionIsRenewedOnceAndTheRequestSentAgain) {
+  for (const bool renews : {true, false}) {
+    SCOPED_TRACE(renews);
+    auto credentials = std::make_shared<CountingCredentials>(renews);
+    rest.SetCredentialSource(credentials);
+    server.Answer("Players/p.json", 401, R"({"error":"session expired or unknown"})");
+    const int before = server.Requests();
+    bool finished = false;
+    bool okSeen = true;
+    ASSERT_TRUE(Wait(rest.PutText("Players/p.json", "{}",
+                                  [&](bool ok) {
+                                    okSeen = ok;
+                                    finished = true;
+                                  }),
+                     finished));
+    EXPECT_FALSE(okSeen);
+    EXPECT_EQ(credentials->renewals, 1);  // a second 401 is the answer, not a reason to loop
+    EXPECT_EQ(server.Requests() - before, renews ? 2 : 1);
+    if (renews) {
+      EXPECT_EQ(server.LastHeader("Authorization"), "Bearer t1");
+    }
+  }
+  // Other refusals are answers too: nothing is renewed or repeated.
+  auto credentials = std::make_shared<CountingCredentials>(true);
+  rest.SetCredentialSource(credentials);
+  for (const int status : {403, 412, 500}) {
+    server.Answer("Players/q.json", status, R"({"error":"no"})");
+    const int before = server.Requests();
+    RestAnswer got;
+    bool finished = false;
+    ASSERT_TRUE(Wait(rest.PutTextIf("Players/q.json", "{}", {},
+                                    [&](const RestAnswer& answer) {
+                                      got = answer;
+                                      finished = true;
+                                    }),
+                     finished));
+    EXPECT_EQ(got.status, status);
+    EXPECT_EQ(server.Requests() - before, 1);
+  }
+  EXPECT_EQ(credentials->renewals, 0);
+}
+
+TEST_F(RestClientTest, TheResentRequestCarriesTheRenewedCredentials) {
+  auto credentials = std::make_shared<CountingCredentials>(true);
+  credentials->onRenew = [&] { server.StopAnswering("Players/p.json"); };  // the new token is accepted
+  rest.SetCredentialSource(credentials);
+  server.Store("Players/p.json", R"({"NextID":3})");
+  server.Answer("Players/p.json", 401, R"({"error":"expired"})");
+  bool finished = false;
+  RestAnswer got;
+  ASSERT_TRUE(Wait(rest.GetTagged("Players/p.json",
+                                  [&](const RestAnswer& answer) {
+                                    got = answer;
+                                    finished = true;
+                                  }),
+                   finished));
+  EXPECT_TRUE(got.ok());
+  EXPECT_EQ(got.body, R"({"NextID":3})");
+  EXPECT_FALSE(got.etag.empty());
+  EXPECT_EQ(server.LastHeader("Authorization"), "Bearer t1");
+  EXPECT_EQ(credentials->renewals, 1);
+}
+
+TEST_F(RestClientTest, ConditionalWritesCarryTheirConditionAndTheCallerSeesTheStatus) {
+  const auto ask = [&](auto&& issue) {
+    RestAnswer got;
+    bool finished = false;
+    EXPECT_TRUE(Wait(issue([&](const RestAnswer& answer) {
+                       got = answer;
+                       finished = true;
+                     }),
+                     finished));
+    return got;
+  };
+  // Exclusive creation: only while the node is missing.
+  const RestAnswer created = ask([&](auto done) {
+    return rest.PutIf("NextID.json", Counter{6, "a"}, Precondition::Absent(), done);
+  });
+  EXPECT_EQ(created.status, 200);
+  EXPECT_EQ(server.LastHeader("If-None-Match"), "*");
+  const RestAnswer again = ask([&](auto done) {
+    return rest.PutIf("NextID.json", Counter{7, "b"}, Precondition::Absent(), done);
+  });
+  EXPECT_TRUE(again.preconditionFailed());
+  EXPECT_EQ(server.Stored("NextID.json"), R"({"NextID":6,"Note":"a"})");
+
+  // Compare-and-set: the tag of the read must still hold.
+  const RestAnswer read = ask([&](auto done) { return rest.GetTagged("NextID.json", done); });
+  EXPECT_EQ(read.body, R"({"NextID":6,"Note":"a"})");
+  ASSERT_FALSE(read.etag.empty());
+  server.Store("NextID.json", R"({"NextID":8,"Note":"other device"})");
+  const RestAnswer stale = ask([&](auto done) {
+    return rest.PutTextIf("NextID.json", R"({"NextID":7})", Precondition::Matching(read.etag), done);
+  });
+  EXPECT_EQ(stale.status, 412);
+  EXPECT_EQ(server.LastHeader("If-Match"), read.etag);
+  EXPECT_EQ(server.Stored("NextID.json"), R"({"NextID":8,"Note":"other device"})");
+  const RestAnswer fresh = ask([&](auto done) { return rest.GetTagged("NextID.json", done); });
+  EXPECT_NE(fresh.etag, read.etag);
+  EXPECT_EQ(ask([&](auto done) {
+              return rest.PutTextIf("NextID.json", R"({"NextID":9})", Precondition::Matching(fresh.etag),
+                                    done);
+            }).status,
+            200);
+
+  const RestAnswer staleDelete =
+      ask([&](auto done) { return rest.DeleteIf("NextID.json", Precondition::Matching(fresh.etag), done); });
+  EXPECT_TRUE(staleDelete.preconditionFailed());
+  EXPECT_TRUE(server.Stored("NextID.json").has_value());
+  // The plain operations send no condition.
+  bool finished = false;
+  ASSERT_TRUE(Wait(rest.Delete("NextID.json", [&](bool) { finished = true; }), finished));
+  EXPECT_EQ(server.LastHeader("If-Match"), "(none)");
+  EXPECT_FALSE(server.Stored("NextID.json").has_value());
+}
+
 }  // namespace
 }  // namespace hatchery

@@ -44,11 +44,16 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
       lastHeaders_.clear();
       for (const auto& [name, value] : request.headers) lastHeaders_[Lower(name)] = value;
     }
-    int status = 200;
-    std::string reply;
-    Handle(request.method, request.target, request.body, status, reply);
-    response.status = status;
-    response.set_content(reply, "application/json");
+    Exchange exchange;
+    exchange.method = request.method;
+    exchange.target = request.target;
+    exchange.body = request.body;
+    exchange.ifMatch = request.get_header_value("If-Match");
+    exchange.ifNoneMatch = request.get_header_value("If-None-Match");
+    Handle(exchange);
+    response.status = exchange.status;
+    if (!exchange.etag.empty()) response.set_header("ETag", exchange.etag);
+    response.set_content(exchange.reply, "application/json");
   };
   server_->Get(".*", handler);
   server_->Put(".*", handler);
@@ -69,6 +74,7 @@ std::string TestServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_s
 void TestServer::Store(const std::string& path, std::string text) {
   std::lock_guard lock(mutex_);
   nodes_["/" + path] = std::move(text);
+  versions_["/" + path] = nextVersion_++;
 }
 
 std::optional<std::string> TestServer::Stored(const std::string& path) const {
@@ -81,6 +87,11 @@ std::optional<std::string> TestServer::Stored(const std::string& path) const {
 void TestServer::Answer(const std::string& path, int status, std::string body) {
   std::lock_guard lock(mutex_);
   fixed_["/" + path] = Fixed{status, std::move(body)};
+}
+
+void TestServer::StopAnswering(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  fixed_.erase("/" + path);
 }
 
 void TestServer::Hold(const std::string& path) {
@@ -113,25 +124,44 @@ int TestServer::Requests() const {
   return requests_;
 }
 
-void TestServer::Handle(const std::string& method, const std::string& target, const std::string& body,
-                        int& status, std::string& reply) {
+bool TestServer::Conditions(Exchange& exchange) const {
+  auto version = versions_.find(exchange.target);
+  const std::string etag = version == versions_.end() ? "" : "\"v" + std::to_string(version->second) + "\"";
+  const bool failed = (!exchange.ifMatch.empty() && exchange.ifMatch != etag) ||
+                      (exchange.ifNoneMatch == "*" && !etag.empty());
+  if (failed) {
+    exchange.status = 412;
+    exchange.reply = R"({"error":"precondition failed"})";
+  }
+  return !failed;
+}
+
+void TestServer::Handle(Exchange& exchange) {
   std::unique_lock lock(mutex_);
   ++requests_;
+  const std::string& target = exchange.target;
   lastTarget_ = target;
   released_.wait(lock, [&] { return !holding_ || target != heldPath_; });
   if (auto fixed = fixed_.find(target); fixed != fixed_.end()) {
-    status = fixed->second.status;
-    reply = fixed->second.body;
-  } else if (method == "GET") {
+    exchange.status = fixed->second.status;
+    exchange.reply = fixed->second.body;
+    return;
+  }
+  if (exchange.method != "GET" && !Conditions(exchange)) return;
+  if (exchange.method == "GET") {
     auto found = nodes_.find(target);
-    reply = found == nodes_.end() ? "null" : found->second;
-  } else if (method == "PUT") {
-    nodes_[target] = body;
-    reply = body;
+    exchange.reply = found == nodes_.end() ? "null" : found->second;
+  } else if (exchange.method == "PUT") {
+    nodes_[target] = exchange.body;
+    versions_[target] = nextVersion_++;
+    exchange.reply = exchange.body;
   } else {
     nodes_.erase(target);
-    reply = "null";
+    versions_.erase(target);
+    exchange.reply = "null";
   }
+  if (auto version = versions_.find(target); version != versions_.end())
+    exchange.etag = "\"v" + std::to_string(version->second) + "\"";
 }
 
 SilentSocket::SilentSocket() {

@@ -18,8 +18,9 @@ class HttpClient;
 namespace hatchery::test {
 
 // A small JSON node store on 127.0.0.1 with a free port, run on its own thread. GET answers the
-// stored text or null, PUT stores the body, DELETE removes the node. Paths are kept as sent
-// (still percent-encoded) so tests can see exactly which node a request addressed.
+// stored text or null, PUT stores the body, DELETE removes the node. A stored node answers an ETag
+// that changes with every write, and If-Match / If-None-Match: * are honoured with 412. Paths are kept as
+// sent (still percent-encoded) so tests can see exactly which node a request addressed.
 class TestServer {
  public:
   TestServer();
@@ -31,6 +32,7 @@ class TestServer {
   std::optional<std::string> Stored(const std::string& path) const;
   // A fixed answer for one path, whatever the method.
   void Answer(const std::string& path, int status, std::string body);
+  void StopAnswering(const std::string& path);  // back to the stored node
   // Hold the answer to one path back until Release() (or the server stops).
   void Hold(const std::string& path);
   void Release();
@@ -44,8 +46,13 @@ class TestServer {
     int status;
     std::string body;
   };
-  void Handle(const std::string& method, const std::string& target, const std::string& body, int& status,
-              std::string& reply);
+  struct Exchange {
+    std::string method, target, body, ifMatch, ifNoneMatch;  // what came
+    int status = 200;                                        // what goes back
+    std::string reply, etag;
+  };
+  void Handle(Exchange& exchange);
+  bool Conditions(Exchange& exchange) const;
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -55,6 +62,8 @@ class TestServer {
   bool holding_ = false;
   std::string heldPath_;
   std::map<std::string, std::string> nodes_;
+  std::map<std::string, int> versions_;
+  int nextVersion_ = 1;
   std::map<std::string, Fixed> fixed_;
   std::map<std::string, std::string> lastHeaders_;
   std::string lastTarget_;
