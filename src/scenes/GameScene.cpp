@@ -39,6 +39,7 @@ void BuildGameScene(Scene& scene) {
   BuildPointerModeBar(parts);
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
+  BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
   BuildSaving(parts);

@@ -16,8 +16,10 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "rewards/sScratchPanel.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/SavingBindings.h"
+#include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
 
@@ -51,7 +53,7 @@ Section BottomBar() {
           {{"PetsButt"}, {ShowPanel("PetsScrollView"), HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtTrue)}},
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
-          {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
@@ -127,8 +129,16 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),       LevelPanel(),
-          EggsPanel(),  StorePageLink(), OfflinePanelBindings(), RewardPanelBindings()};
+  return {IncomeBar(),
+          BottomBar(),
+          PetsPanel(),
+          PointerModeBar(),
+          LevelPanel(),
+          EggsPanel(),
+          StorePageLink(),
+          ScratchPanelBindings(),
+          OfflinePanelBindings(),
+          RewardPanelBindings()};
 }
 
 }  // namespace

@@ -50,12 +50,25 @@ class CloudTest : public EngineTest {
   // The stored text of a node, "null" when there is none.
   std::string Stored(const std::string& path) { return client->get("/db/" + path).body; }
   // Requests of this method the services have answered, whose path begins with `pathStart`.
+  // The log line of an answered request may reach the output a moment after the answer, so the
+  // count waits until the output has settled.
   int Answered(const std::string& method, const std::string& pathStart) const {
-    const std::string output = services.output();
+    const std::string output = SettledOutput();
     const std::string needle = " " + method + " /db/" + pathStart;
     int count = 0;
     for (auto at = output.find(needle); at != std::string::npos; at = output.find(needle, at + 1)) ++count;
     return count;
+  }
+
+  std::string SettledOutput() const {
+    std::string output = services.output();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+      std::string later = services.output();
+      if (later.size() == output.size() || std::chrono::steady_clock::now() > giveUp) return later;
+      output = std::move(later);
+    }
   }
 
   ServicesProcess services;

@@ -10,6 +10,7 @@
 #include "SavingSceneFixture.h"
 #include "core/VarCntrl.h"
 #include "platform/engine/GameObject.h"
+#include "platform/web/OrderedWrites.h"
 
 namespace hatchery {
 namespace {
@@ -44,14 +45,6 @@ class AutosaveTest : public test::SavingSceneFixture {
     bool operator==(const Pictures&) const = default;
   };
   static Pictures Now() { return {Shown("NormalSaveIMG"), Shown("InSaveIMG"), Shown("TEXTSuccSAVE")}; }
-  // Requests of this method the services answered.
-  int ServicesAnswered(const std::string& method) const {
-    const std::string output = services.output(), needle = " " + method + " /db/";
-    int count = 0;
-    for (auto at = output.find(needle); at != std::string::npos; at = output.find(needle, at + 1)) ++count;
-    return count;
-  }
-
   std::vector<double> saves;
   std::size_t scanned = 0;  // log lines looked at
 };
@@ -102,9 +95,9 @@ TEST_F(AutosaveTest, APlayerWithoutANameSavesNothing) {
   RunNotingSaves(9);
   EXPECT_TRUE(saves.empty());
   EXPECT_EQ(Now(), (Pictures{false, true, false}));  // the button cycles all the same
-  FramesFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(ServicesAnswered("PUT"), 0);
-  EXPECT_EQ(ServicesAnswered("DELETE"), 0);
+  EXPECT_TRUE(OrderedWrites::Instance().Idle());
+  for (const char* collection : {"Players", "EggsData", "AFKplayers"})
+    EXPECT_TRUE(Stored(collection).is_null()) << collection;
 }
 
 TEST_F(AutosaveTest, TheBoostRewardAndTheRefreshCountdown) {

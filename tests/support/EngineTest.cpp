@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "platform/engine/ProcessState.h"
@@ -44,11 +45,11 @@ void EngineTest::Frames(int count, float dt) {
   for (int i = 0; i < count; ++i) Engine::Get().Frame(dt);
 }
 
-bool EngineTest::FramesUntil(const std::function<bool()>& done) {
+bool EngineTest::FramesUntil(const std::function<bool()>& done, float dt) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!done()) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
-    Frames(1);
+    Frames(1, dt);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;

@@ -22,9 +22,9 @@ class EngineTest : public ::testing::Test {
   Scene& LoadScene(const std::string& name, SceneBuilder builder);
   void Frames(int count, float dt = 1.0f / 30);
   void RunFor(float seconds) { Engine::Get().RunFor(seconds); }
-  // Frames until `done` holds, giving requests real time between them (they answer in real time,
-  // frames run in game time); false after 20 s.
-  bool FramesUntil(const std::function<bool()>& done);
+  // Frames of dt until `done` holds, for an answer that comes in real time (a request to the local
+  // services) while the frames run in game time; false after 20 s.
+  bool FramesUntil(const std::function<bool()>& done, float dt = 1.0f / 30);
   // Frames for a stretch of real time, so that requests which are out have time to arrive.
   void FramesFor(std::chrono::milliseconds wall);
   bool LogContains(const std::string& part) const;
