@@ -56,22 +56,19 @@ TEST_F(ProgramTest, ScriptBuysAndHatchesAnEggAndThePetShowsInTheGrid) {
 
 // The desktop program opens on a player without a name: the save button cycles, nothing is saved.
 TEST_F(ProgramTest, TheSaveButtonCyclesInTheWindowAndANamelessPlayerSavesNothing) {
-  const auto script = folder / "save.txt";
-  std::ofstream(script) << "wait 2\n"
-                           "expect-active InSaveIMG\n"
-                           "expect-hidden NormalSaveIMG\n"
-                           "click SaveButt\n"
-                           "wait 1.3\n"
-                           "expect-active TEXTSuccSAVE\n"
-                           "expect-active NormalSaveIMG\n"
-                           "click SaveButt\n"
-                           "wait 0.1\n"
-                           "expect-hidden TEXTSuccSAVE\n"
-                           "expect-active InSaveIMG\n"
-                           "quit\n";
-  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
+  const ProgramRun run = Script(
+      "wait 2\n"
+      "expect-active InSaveIMG\n"
+      "expect-hidden NormalSaveIMG\n"
+      "click SaveButt\n"
+      "wait 1.3\n"
+      "expect-active TEXTSuccSAVE\n"
+      "expect-active NormalSaveIMG\n"
+      "click SaveButt\n"
+      "wait 0.1\n"
+      "expect-hidden TEXTSuccSAVE\n"
+      "expect-active InSaveIMG");
+  ExpectPassed(run);
   EXPECT_EQ(run.output.find("Post To Data Base"), std::string::npos) << run.output;
 }
 
