@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameManagerStandIns.h"
 #include "core/GetCurrentTime.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"
@@ -23,6 +22,10 @@ HATCHERY_RESET_STATICS(GameManager);
 void GameManager::ResetStatics() {
   MultCoins = 1.0f;
   timer = 0;
+  Review.clear();
+  DateString.clear();
+  FullDate.clear();
+  HHH = MMM = SSS = 0;
 }
 
 void GameManager::Awake() {
@@ -41,7 +44,7 @@ void GameManager::Start() {
   DisplayScratchesRedCircle();
   setNEXTlevelEXP();
   OnClickSaveButt();
-  GameManagerStandIn::SocialMediaMarks(*this);
+  SocialMediaRewardsTrueOrFalse();
 }
 
 void GameManager::ExtendNameHistory() {
@@ -57,7 +60,7 @@ void GameManager::RecordRegion() {
 void GameManager::Update() {
   if (offlineWaitsForDate_ && GetCurrentTime::HasDate()) PayOffline(offlineSaved_);
   IdleTimer();
-  GameManagerStandIn::RatingCheck(*this);
+  Updaterate();
 }
 
 void GameManager::EverySecondeRealGM() {

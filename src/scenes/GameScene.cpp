@@ -47,6 +47,9 @@ void BuildGameScene(Scene& scene) {
   BuildBottomBar(parts);
   BuildManager(parts);
   BuildSaving(parts);
+  BuildStorePanel(parts);
+  BuildSocialPanels(parts);
+  BuildRatingPrompt(parts);
   BuildTutorial(parts);
   BuildBackKey(parts);
   Wire(scene, GameSceneBindings());

@@ -18,6 +18,7 @@
 #include "pets/TAddEquipedPanel.h"
 #include "rewards/sScratchPanel.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/RewardsBindings.h"
 #include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
@@ -54,6 +55,7 @@ Section BottomBar() {
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
+          {{"StoreButt"}, {ShowPanel("StorePanel")}},
           {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
@@ -148,6 +150,7 @@ BindingTable PartSections() {
 
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
+  for (Section& section : RewardsSections()) table.push_back(std::move(section));
   AddTutorialSteps(table);
   return table;
 }
