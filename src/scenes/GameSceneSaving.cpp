@@ -21,17 +21,21 @@ GameManager& Manager(Scene& scene) {
   return object->RequireComponent<GameManager>();
 }
 
-// The save button: the idle and the saving picture in one place, the success text over its caption.
+// The save button, laid out as the bar's other icon buttons: the idle and the saving picture in one
+// place, the success text over the caption.
 void BuildSaveButton(GameObject& row, GameManager& gm) {
-  GameObject& button = Panel(row, "SaveButt", 726, 0, 334, 120, Style::CardLight);
+  constexpr float w = 334, h = 120, pic = h * 0.58f;
+  GameObject& button = Panel(row, "SaveButt", 726, 0, w, h, Style::CardLight);
   button.AddComponent<Button>();
-  GameObject& idle = Picture(button, "NormalSaveIMG", 24, 14, 92, 92, "Save");
-  GameObject& saving = Picture(button, "InSaveIMG", 24, 14, 92, 92, "Saving");
+  GameObject& idle = Picture(button, "NormalSaveIMG", (w - pic) / 2, 6, pic, pic, "Save");
+  GameObject& saving = Picture(button, "InSaveIMG", (w - pic) / 2, 6, pic, pic, "Saving");
   saving.SetActive(false);
-  Label(button, "SaveButtCaption", 124, 0, 190, 120, "Save", 40, Color::White(), Text::Align::Center, true);
-  GameObject& done = Panel(button, "TEXTSuccSAVE", 120, 20, 198, 80, Style::Green);
+  Label(button, "SaveButtCaption", 4, h * 0.64f, w - 8, h * 0.34f, "Save", 30, Color::White(),
+        Text::Align::Center, true);
+  GameObject& done = Panel(button, "TEXTSuccSAVE", 62, h * 0.62f, w - 124, h * 0.36f, Style::Green);
   done.AddComponent<ClickThrough>();
-  Label(done, "TEXTSuccSAVELabel", 0, 0, 198, 80, "Saved!", 38, Color::White(), Text::Align::Center, true);
+  Label(done, "TEXTSuccSAVELabel", 0, 0, w - 124, h * 0.36f, "Saved!", 30, Color::White(),
+        Text::Align::Center, true);
   done.SetActive(false);
   gm.NormalSaveIMG = &idle;
   gm.InSaveIMG = &saving;
