@@ -19,6 +19,7 @@
 #include "rewards/sScratchPanel.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/RewardsBindings.h"
+#include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -55,6 +56,7 @@ Section BottomBar() {
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
+          {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
 
@@ -132,8 +134,16 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),
-          LevelPanel(), EggsPanel(), StorePageLink(), ScratchPanelBindings()};
+  return {IncomeBar(),
+          BottomBar(),
+          PetsPanel(),
+          PointerModeBar(),
+          LevelPanel(),
+          EggsPanel(),
+          StorePageLink(),
+          ScratchPanelBindings(),
+          OfflinePanelBindings(),
+          RewardPanelBindings()};
 }
 
 }  // namespace
