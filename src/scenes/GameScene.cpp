@@ -47,6 +47,7 @@ void BuildGameScene(Scene& scene) {
   BuildBottomBar(parts);
   BuildSettingsPanel(parts);
   BuildManager(parts);
+  BuildSaving(parts);
   BuildStorePanel(parts);
   BuildSocialPanels(parts);
   BuildRatingPrompt(parts);

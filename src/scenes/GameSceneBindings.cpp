@@ -19,6 +19,7 @@
 #include "rewards/sScratchPanel.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/RewardsBindings.h"
+#include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/SettingsBindings.h"
 #include "scenes/StorePageLink.h"
@@ -57,6 +58,7 @@ Section BottomBar() {
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
           {{"SettingsButt"}, {ShowPanel("SettingsPanel")}},
+          {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
 
@@ -134,8 +136,17 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),
-          LevelPanel(), EggsPanel(), StorePageLink(), ScratchPanelBindings(), SettingsPanelSection()};
+  return {IncomeBar(),
+          BottomBar(),
+          PetsPanel(),
+          PointerModeBar(),
+          LevelPanel(),
+          EggsPanel(),
+          StorePageLink(),
+          ScratchPanelBindings(),
+          OfflinePanelBindings(),
+          RewardPanelBindings(),
+          SettingsPanelSection()};
 }
 
 }  // namespace

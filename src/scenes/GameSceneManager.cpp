@@ -7,7 +7,6 @@
 #include "core/GetCurrentTime.h"
 #include "core/GetCurrentTimeTest.h"
 #include "platform/ui/ClickThrough.h"
-#include "scenes/CoverLiftStandIn.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
@@ -37,7 +36,6 @@ void BuildManager(GameSceneParts& parts) {
   clock.ScratchPanel = parts.scratchPanel;
   clock.oResetScratchPanel = parts.scratchResetPanel;
   object.AddComponent<GetCurrentTimeTest>();
-  object.AddComponent<CoverLiftStandIn>().manager = &gm;
   SetWorldSprites(gm);
   gm.WorldBG = parts.worldBackground;
   gm.WorldTOP = parts.worldFront;
@@ -52,8 +50,8 @@ void BuildManager(GameSceneParts& parts) {
   // The scratch panel's button; its badge counts the scratches.
   GameObject& row = *parts.bottomRow2;
   GameObject& scratch =
-      TextButton(row, "ScratchPanelButt", 20, 0, 333, 120, "Scratch", Style::Magenta, "", 34);
-  GameObject& badge = Panel(scratch, "ScratchesRedCircle", 270, -14, 64, 64, Style::Red);
+      TextButton(row, "ScratchPanelButt", Row2X(0), 0, kRow2Width, 120, "Scratch", Style::Magenta, "", 34);
+  GameObject& badge = Panel(scratch, "ScratchesRedCircle", kRow2Width - 63, -14, 64, 64, Style::Red);
   badge.AddComponent<ClickThrough>();
   GameObject& count =
       Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);

@@ -11,7 +11,7 @@
 namespace hatchery::scenes {
 
 void BuildSettingsPanel(GameSceneParts& parts) {
-  IconButton(*parts.bottomRow2, "SettingsButt", 726, 0, 334, 120, "SettingsIcon", "Settings");
+  IconButton(*parts.bottomRow2, "SettingsButt", Row2X(2), 0, kRow2Width, 120, "SettingsIcon", "Settings");
 
   GameObject& root = OverlayPanel(parts, "SettingsPanel");
   auto& settings = root.AddComponent<GameSettings>();

@@ -28,7 +28,8 @@ GameObject& Card(LoginSceneParts& parts, std::string name, float height, const s
 
 // A red message under an entry.
 Text& Message(GameObject& card, std::string name, float y) {
-  return TextOf(Label(card, std::move(name), 40, y, kInner, 52, "", 32, kMessageRed, Text::Align::Left, true));
+  return TextOf(
+      Label(card, std::move(name), 40, y, kInner, 52, "", 32, kMessageRed, Text::Align::Left, true));
 }
 
 // A plain text button that leads to another group.
