@@ -6,9 +6,12 @@ namespace hatchery::scenes {
 
 const std::vector<BackKeyPanel>& BackKeyPanels() {
   static const std::vector<BackKeyPanel> panels = {
-      {&DeviceBackButton::PetsPanel, "PetsScrollView"},  {&DeviceBackButton::RebirthsPanel, "RebirthsPanel"},
-      {&DeviceBackButton::EggsBuyPanel, "EggsBuyPanel"}, {&DeviceBackButton::ScratchPanel, "ScratchPanel"},
-      {&DeviceBackButton::StorePanel, "StorePanel"},     {&DeviceBackButton::SettingsPanel, "SettingsPanel"},
+      {&DeviceBackButton::PetsPanel, "PetsScrollView"},
+      {&DeviceBackButton::RebirthsPanel, "RebirthsPanel"},
+      {&DeviceBackButton::EggsBuyPanel, "EggsBuyPanel"},
+      {&DeviceBackButton::ScratchPanel, "ScratchPanel"},
+      {&DeviceBackButton::StorePanel, "StorePanel"},
+      {&DeviceBackButton::SettingsPanel, "SettingsPanel"},
   };
   return panels;
 }

@@ -24,6 +24,7 @@ inline constexpr Color Gold = Color::FromBytes(255, 210, 70);
 inline constexpr Color Ink = Color::FromBytes(30, 30, 40);
 }  // namespace Style
 
+
 GameObject& Node(GameObject& parent, std::string name, float x, float y, float w, float h);
 // A rounded card or plain rectangle (sprite "" is the plain rectangle).
 GameObject& Panel(GameObject& parent, std::string name, float x, float y, float w, float h, Color color,
