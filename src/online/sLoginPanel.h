@@ -10,7 +10,6 @@
 #include "online/PlayerData.h"
 #include "online/sLeaderboardData.h"
 #include "platform/engine/Component.h"
-#include "platform/web/Session.h"
 
 namespace hatchery {
 

@@ -157,6 +157,12 @@ Routine sLoginPanel::Entry() {
     co_return;
   }
   entering_ = false;
+  // The Play button waits under the notice, which retries or closes.
+  if (guest) {
+    setActiveGuestPlayButton();
+  } else {
+    setActiveUserPlayButton();
+  }
   ShowNotice(kCannotLoad, [this] { GetPlayerDataToLogin("Play"); });
 }
 

@@ -45,9 +45,10 @@ void BuildCover(LoginSceneParts& parts) {
 void BuildNotice(LoginSceneParts& parts) {
   GameObject& notice =
       Panel(*parts.root, "ConnectionPanel", 0, 0, 1080, 1920, Color::FromBytes(12, 12, 28, 200), "");
-  GameObject& card = Panel(notice, "ConnectionCard", 120, 700, 840, 470, Style::Card);
-  GameObject& text = Label(card, "TxConnection", 40, 40, 760, 230, "", 42);
-  TextButton(card, "ConnectionRetry", 220, 310, 400, 120, "Retry", Style::Green, "", 46);
+  GameObject& card = Panel(notice, "ConnectionCard", 120, 680, 840, 490, Style::Card);
+  GameObject& text = Label(card, "TxConnection", 40, 110, 760, 180, "", 42);
+  CloseButton(card, "ConnectionClose");
+  TextButton(card, "ConnectionRetry", 220, 320, 400, 120, "Retry", Style::Green, "", 46);
   notice.SetActive(false);
   parts.panel->ConnectionPanel = &notice;
   parts.panel->TxConnection = &TextOf(text);

@@ -50,7 +50,9 @@ Section PrivacyGroup() {
 }
 
 Section Notice() {
-  return {"ConnectionPanel", {{{"ConnectionRetry"}, {HATCHERY_METHOD(sLoginPanel, RetryConnection)}}}};
+  return {"ConnectionPanel",
+          {{{"ConnectionRetry"}, {HATCHERY_METHOD(sLoginPanel, RetryConnection)}},
+           {{"ConnectionClose"}, {Hide("ConnectionPanel")}}}};
 }
 
 Call Clears(std::string message) {

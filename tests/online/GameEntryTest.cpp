@@ -103,6 +103,7 @@ TEST_F(GameEntryTest, RecordsThatCannotBeAppliedAreDownloadedAgainAndThenANotice
     EXPECT_EQ(TextOf("TxConnection"), "Could not load your account. Check your connection.");
     EXPECT_FALSE(Copied());
     EXPECT_FALSE(Shown("LoadingPanel"));
+    EXPECT_TRUE(Shown("UserPlayButton"));  // under the notice, for the player who closes it
     RunFor(1);
     EXPECT_TRUE(SceneIs("LoginScene"));
     // Mended, the retry enters the game.

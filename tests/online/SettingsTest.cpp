@@ -7,6 +7,7 @@
 #include "core/VarCntrl.h"
 #include "online/GameSettings.h"
 #include "pets/Pets.h"
+#include "platform/engine/Input.h"
 #include "platform/system/PlayerPrefs.h"
 #include "platform/web/Session.h"
 #include "rewards/sScratchPanel.h"
@@ -35,6 +36,10 @@ TEST_F(SettingsTest, ARegisteredPlayerIsOfferedTheLogoutAndAGuestAnAccount) {
   EXPECT_TRUE(Shown("LogoutButton"));
   EXPECT_FALSE(Shown("CreatAccountButton"));
   Click("SettingsClose");
+  EXPECT_FALSE(Shown("SettingsPanel"));
+  Click("SettingsButt");
+  Input::PressBackKey();
+  Frames(1);
   EXPECT_FALSE(Shown("SettingsPanel"));
 
   // A guest's settings lead back to the login scene, where its Play button and the offer wait.
