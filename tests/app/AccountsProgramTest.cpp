@@ -44,20 +44,21 @@ TEST_F(AccountsProgramTest, AGuestFindsItsPetAgainRegistersAndLogsInAgain) {
                                     "wait 8\n");  // the autosave has stored the pet
   ExpectPassed(first);
 
+  // In the game: the coins left after the egg, the hatched pet; then the settings panel.
+  const std::string findsItsProgress =
+      "wait 3\n"
+      "expect-text TextCoins 4,000\n"
+      "click PetsButt\n"
+      "wait 0.5\n"
+      "expect-sprite Pets0 !Unknow\n"
+      "click PetsClose\n"
+      "click SettingsButt\n"
+      "wait 0.3\n";
   const ProgramRun second = Play("second",
                                  "wait 1.5\n"
                                  "expect-active GuestPlayButton\n"
                                  "expect-hidden CreatAccountButton\n" +
-                                     Shot("stored-guest") +
-                                     "click GuestPlayButton\n"
-                                     "wait 3\n"
-                                     "expect-text TextCoins 4,000\n"
-                                     "click PetsButt\n"
-                                     "wait 0.5\n"
-                                     "expect-sprite Pets0 !Unknow\n"
-                                     "click PetsClose\n"
-                                     "click SettingsButt\n"
-                                     "wait 0.3\n"
+                                     Shot("stored-guest") + "click GuestPlayButton\n" + findsItsProgress +
                                      "expect-active CreatAccountButton\n"
                                      "expect-hidden LogoutButton\n"
                                      "expect-min-text 14\n" +
@@ -85,15 +86,8 @@ TEST_F(AccountsProgramTest, AGuestFindsItsPetAgainRegistersAndLogsInAgain) {
                                      "click LoginButt\n"
                                      "wait 2\n"
                                      "expect-active UserPlayButton\n"
-                                     "click UserPlayButton\n"
-                                     "wait 3\n"
-                                     "expect-text TextCoins 4,000\n"
-                                     "click PetsButt\n"
-                                     "wait 0.5\n"
-                                     "expect-sprite Pets0 !Unknow\n"
-                                     "click PetsClose\n"
-                                     "click SettingsButt\n"
-                                     "wait 0.3\n"
+                                     "click UserPlayButton\n" +
+                                     findsItsProgress +
                                      "expect-text TextPlayerName Patty\n"
                                      "expect-active LogoutButton\n" +
                                      Shot("registered-settings"));
