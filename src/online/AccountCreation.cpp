@@ -116,7 +116,9 @@ Routine Run(Component* owner, Form form, Deliver deliver) {
         step.path, *step.json, step.exclusive ? Precondition::Absent() : Precondition{}, rest);
     const RestAnswer& written = co_await write;
     if (!written.ok()) {
-      result = written.preconditionFailed() ? step.whenTaken : Result::Failed;
+      // An e-mail record another account has claimed meanwhile is refused to this one outright.
+      const bool taken = written.preconditionFailed() || (step.exclusive && written.status == 403);
+      result = taken ? step.whenTaken : Result::Failed;
       break;
     }
     made.push_back(step.path);

@@ -175,16 +175,38 @@ TEST_F(RegistrationTest, ANameOrEmailTakenSinceTheChecksCreatesNothing) {
        [this] { ASSERT_FALSE(test::signUp(services, "rex", "another").empty()); },
        "msgRegUsername",
        sLoginPanel::kNameTaken},
-      {"e-mail",
+      {"e-mail, by another account",
        {"max", "Max", "pw", "pw"},
-       [this] { ASSERT_EQ(client->put("/db/PlayersEmails/max.json", R"({"Email":"max"})").status, 200); },
+       [this] {
+         test::ServicesClient other(services, test::signUp(services, "other", "pw"));
+         ASSERT_EQ(other.put("/db/PlayersEmails/max.json", R"({"Email":"max"})").status, 200);
+       },
+       "msgRegEmail",
+       sLoginPanel::kEmailTaken},
+      {"e-mail, by a write without an account",
+       {"mia", "Mia", "pw", "pw"},
+       [this] { ASSERT_EQ(client->put("/db/PlayersEmails/mia.json", R"({"Email":"mia"})").status, 200); },
        "msgRegEmail",
        sLoginPanel::kEmailTaken},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (std::string(c.what) == "e-mail" && !ServicesHonourConditions())
-      GTEST_SKIP() << "the services do not refuse a write with If-None-Match yet";
+    if (&c == &cases[2]) {
+      // The e-mail case left its account without records; the same name and password finish it.
+      ComponentOf<InputField>("InputRegEmail").SetText("");
+      Type("InputRegEmail", "max2");
+      Click("RegisterButt");
+      ASSERT_TRUE(FramesUntil([this] { return Shown("PlayGroup"); }));
+      ASSERT_TRUE(Settled());
+      EXPECT_EQ(client->node("Players/max")["AplayerEmail"], "max2");
+      EXPECT_EQ(Session::Instance()->Name(), "max");
+      // The next attempt starts from the registration form again.
+      Click("LogOutButton");
+      ASSERT_TRUE(Settled());
+      Click("LogToRegisterButton");
+      if (!ServicesHonourConditions())
+        GTEST_SKIP() << "the services do not refuse a write with If-None-Match yet";
+    }
     Register(c.form);
     NameCheckAnswered();
     c.takeMeanwhile();
@@ -193,21 +215,13 @@ TEST_F(RegistrationTest, ANameOrEmailTakenSinceTheChecksCreatesNothing) {
     EXPECT_TRUE(Writable());
     EXPECT_FALSE(Stored("Players/" + LowerCase(c.form.name)));
     EXPECT_FALSE(Stored("EggsData/" + LowerCase(c.form.name)));
-    if (std::string(c.what) == "name") {
+    if (&c == &cases[0]) {
       EXPECT_FALSE(Stored("PlayersEmails/" + c.form.email));
     }
     EXPECT_EQ(VarCntrl::PlayerName, "");
     EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "");
     EXPECT_NE(Session::Instance()->Kind(), SessionKind::Registered);
   }
-  // The e-mail case left its account without records; the same name and password finish it.
-  ComponentOf<InputField>("InputRegEmail").SetText("");
-  Type("InputRegEmail", "max2");
-  Click("RegisterButt");
-  ASSERT_TRUE(FramesUntil([this] { return Shown("PlayGroup"); }));
-  ASSERT_TRUE(Settled());
-  EXPECT_EQ(client->node("Players/max")["AplayerEmail"], "max2");
-  EXPECT_EQ(Session::Instance()->Name(), "max");
 }
 
 TEST_F(RegistrationTest, WithoutAnAnswerTheFormComesBackWithANoticeThatRetries) {
