@@ -13,6 +13,7 @@
 #include "platform/system/PlayerPrefs.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Text.h"
+#include "platform/web/Session.h"
 
 namespace hatchery {
 
@@ -89,6 +90,10 @@ void sLoginPanel::GetDefaultPlayerData() {
 }
 
 Routine sLoginPanel::DefaultRecords() {
+  // The session the program opens at its start is on its way: the reads wait for it (a while at most)
+  // rather than being refused first.
+  for (int frame = 0; frame < kSessionWaitFrames && Session::Instance()->HeaderValue().empty(); ++frame)
+    co_await NextFrame();
   Pending<RestAnswer> eggs = CloudCalls::Read(std::string(CloudPaths::kDefaultEggsData));
   Pending<RestAnswer> defaults = CloudCalls::Read(std::string(CloudPaths::kDefaultPlayerData));
   co_await eggs;

@@ -41,6 +41,8 @@ class sLoginPanel : public Component {
   // How often the game entry downloads both records again, and how long it waits before each.
   static constexpr int kEntryRepeats = 5;
   static constexpr float kEntryRepeatDelay = 1.0f;
+  // How many frames the first reads wait for the session the program opens at its start.
+  static constexpr int kSessionWaitFrames = 300;
 
   // Scene objects, set by the scene.
   GameObject* RegisterGroup = nullptr;
