@@ -11,7 +11,7 @@
 namespace hatchery {
 
 // Runs the game scene as a whole: start-up, the one-second tick, the scratch badge, world pictures,
-// pointer-mode buttons and the idle timer.
+// pointer-mode buttons, the idle timer and the doubled-offline-coins offer.
 class GameManager : public Component {
  public:
   static inline float MultCoins = 1.0f;  // the tap multiplier
@@ -32,6 +32,14 @@ class GameManager : public Component {
   float timeOut = 20;  // idle seconds before an interstitial may be shown
   bool bl = true;      // the rating prompt's
 
+  // The doubled-offline-coins offer (set in the scene). The countdown's text is its state: a number
+  // while it runs, "X" once it has ended.
+  Text* Txx2CoinsVideoCountdown = nullptr;
+  Text* TxLoadingvideo = nullptr;
+  GameObject* x2VideoPanel = nullptr;
+  GameObject* ObjTxX2 = nullptr;  // shown once the offline coins are doubled
+  Text* TxOfflineCoins = nullptr;
+
   void Awake() override;
   // The start-up sequence.
   void Start() override;
@@ -49,6 +57,10 @@ class GameManager : public Component {
   void Mousee();
   void TimerTo0();
   void OpenLINK(std::string_view address);
+  // One second of the offer's countdown; the doubling control starts it.
+  void x2CoinsVideoStartCountDown();
+  // The offer's close control: once the countdown has ended, the coins are doubled anyway.
+  void CloseX2VideoPanel();
 
   // The world of a coin multiplier: 1, 2, 4 ... 512 give 0 to 9, any other value 9.
   static int WorldIndex(int rebirths);

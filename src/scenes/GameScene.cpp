@@ -43,6 +43,7 @@ void BuildGameScene(Scene& scene) {
   BuildBottomBar(parts);
   BuildManager(parts);
   BuildTutorial(parts);
+  BuildAds(parts);
   BuildBackKey(parts);
   Wire(scene, GameSceneBindings());
 }

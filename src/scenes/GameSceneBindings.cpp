@@ -17,6 +17,7 @@
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
 #include "rewards/sScratchPanel.h"
+#include "scenes/AdsBindings.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
@@ -127,8 +128,16 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),
-          LevelPanel(), EggsPanel(), StorePageLink(), ScratchPanelBindings()};
+  return {IncomeBar(),
+          BottomBar(),
+          PetsPanel(),
+          PointerModeBar(),
+          LevelPanel(),
+          EggsPanel(),
+          StorePageLink(),
+          ScratchPanelBindings(),
+          ScratchVideoBindings(),
+          VideoRewardDoneBindings()};
 }
 
 }  // namespace

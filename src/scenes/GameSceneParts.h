@@ -57,5 +57,6 @@ void BuildScratchPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
 void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
                                              // and the scratch panel
+void BuildAds(GameSceneParts& parts);        // needs the scratch panel, the bottom bars and the tutorial
 
 }  // namespace hatchery::scenes

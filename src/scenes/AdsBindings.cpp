@@ -1,0 +1,35 @@
+#include "scenes/AdsBindings.h"
+
+#include "rewards/IronSourceAds.h"
+#include "rewards/UnityRewardedVideoCaller.h"
+
+namespace hatchery::scenes {
+
+namespace {
+// The engine maker's video button: its component adds `ShowAd` to the button when it starts, so the
+// row only checks that the component is there.
+Call ShowAdAddedAtStart() {
+  return Call{"`UnityRewardedVideoCaller.ShowAd`, added by the component when it starts",
+              [](const BindContext& where) -> Action {
+                where.control().RequireComponent<UnityRewardedVideoCaller>();
+                return [] {};
+              }};
+}
+}  // namespace
+
+Section ScratchVideoBindings() {
+  return {"ScratchVideos",
+          {
+              {{"ScratchVideoButt"}, {ShowAdAddedAtStart()}},
+              {{"ScratchButtReward"}, {HATCHERY_METHOD(IronSourceAds, ShowRewardedVideo)}},
+              {{"ScratchButtRewardLite"},
+               {HATCHERY_METHOD(IronSourceAds, ShowRewardedVideo),
+                HATCHERY_METHOD(UnityRewardedVideoCaller, ShowAd).On("ScratchVideoButt")}},
+          }};
+}
+
+Section VideoRewardDoneBindings() {
+  return {"VideoRewardDone", {{{"VideoRewardDoneClose"}, {Hide("VideoRewardDone")}}}};
+}
+
+}  // namespace hatchery::scenes

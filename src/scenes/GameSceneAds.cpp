@@ -1,0 +1,111 @@
+// The ads of the game scene: the components of the three networks on one object, the rewarded-video
+// buttons of the scratch panel with the panel a reward shows, and the room the banner takes.
+#include <string>
+
+#include "platform/engine/Errors.h"
+#include "platform/system/Configuration.h"
+#include "platform/ui/Button.h"
+#include "rewards/AdScript.h"
+#include "rewards/AdmobManager.h"
+#include "rewards/IronSourceAds.h"
+#include "rewards/RewardHider.h"
+#include "rewards/UnityRewardedVideoCaller.h"
+#include "rewards/sScratchPanel.h"
+#include "scenes/BannerRoom.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/InteractableLook.h"
+#include "scenes/SceneKit.h"
+
+namespace hatchery::scenes {
+namespace {
+
+const Color kOff = Color::FromBytes(70, 72, 96);
+const Color kBright = Color::FromBytes(60, 210, 110);
+
+GameObject& Named(Scene& scene, const std::string& name) {
+  GameObject* o = scene.FindIncludingInactive(name);
+  if (!o) throw MissingObjectError(name);
+  return *o;
+}
+
+// A video button: the play mark and "+4", the scratches a video gives.
+GameObject& VideoButton(GameObject& parent, const std::string& name, Color color,
+                        const std::string& caption) {
+  GameObject& button = Panel(parent, name, 0, 0, 330, 116, color);
+  button.AddComponent<Button>();
+  Label(button, name + "Label", 12, 4, 306, 108, caption, 40, Color::White(), Text::Align::Center, true);
+  return button;
+}
+
+// The panel a rewarded video shows: the scratches it gave, over the board until it is closed.
+GameObject& BuildRewardDone(GameObject& card) {
+  GameObject& done = Panel(card, "VideoRewardDone", 150, 420, 660, 420, Style::CardLight);
+  Picture(done, "VideoRewardDoneIcon", 260, 30, 140, 140, "ScratchIcon");
+  Label(done, "VideoRewardDoneTitle", 20, 180, 620, 70, "Thanks for watching!", 46, Style::Gold,
+        Text::Align::Center, true);
+  Label(done, "VideoRewardDoneText", 20, 250, 620, 56, "+4 scratches", 40);
+  TextButton(done, "VideoRewardDoneClose", 200, 316, 260, 90, "OK", Style::Green, "", 40);
+  done.SetActive(false);
+  return done;
+}
+
+// Right of the scratch button: the engine maker's video button, and over it the mediation network's
+// video button and the highlighted form that either network's ready video shows.
+void BuildVideoButtons(GameSceneParts& parts, IronSourceAds& mediation) {
+  GameObject& card = Child(*parts.scratchPanel, "ScratchCard");
+  GameObject& videos = Node(card, "ScratchVideos", 600, 1066, 330, 116);
+  GameObject& engine = VideoButton(videos, "ScratchVideoButt", Style::Blue, "");
+  GameObject& plain = VideoButton(videos, "ScratchButtReward", Style::Blue, "\u25B6 Video +4");
+  GameObject& lite = VideoButton(videos, "ScratchButtRewardLite", kBright, "\u25B6 Watch +4");
+  lite.SetActive(false);
+  GameObject& done = BuildRewardDone(card);
+
+  auto& look = engine.AddComponent<InteractableLook>();
+  look.button = &engine.RequireComponent<Button>();
+  look.image = &ImageOf(engine);
+  look.caption = &TextOf(Child(engine, "ScratchVideoButtLabel"));
+  look.on = Style::Blue;
+  look.off = kOff;
+  look.onText = "\u25B6 Video +4";
+  look.offText = "No video now";
+
+  RewardHider& labels = Child(card, "RewardBoard").RequireComponent<RewardHider>();
+  auto& caller = engine.AddComponent<UnityRewardedVideoCaller>();
+  caller.gameId = Configuration::Get("EngineAdsGameId");
+  caller.ScratchButtReward = &plain;
+  caller.ScratchButtRewardLite = &lite;
+  caller.RewardedPanleDone = &done;
+  caller.RewardHider = &labels;
+
+  mediation.ScratchButtReward = &plain;
+  mediation.ScratchButtRewardLite = &lite;
+  mediation.luckyPanelRewardedVideoDone = &done;
+  mediation.TxAvailableScratches = parts.scratchPanel->RequireComponent<sScratchPanel>().TxAvailableScratches;
+  mediation.RewardHider = &labels;
+}
+
+// The bars at the bottom, and the tutorial's arrows beside their controls: the Eggs and Pets buttons
+// and the income bar's tap hand.
+void MakeRoomForTheBanner(Scene& scene, GameObject& ads) {
+  auto& room = ads.AddComponent<BannerRoom>();
+  for (const char* bar : {"IncomeBar", "PlayingPetsBar", "BottomBarBG"})
+    room.bars.push_back(&Named(scene, bar));
+  for (const char* arrow : {"TutorialArrow1", "TutorialArrow4", "TutorialArrow8"})
+    room.pointers.push_back(&Named(scene, arrow));
+}
+
+}  // namespace
+
+void BuildAds(GameSceneParts& parts) {
+  Scene& scene = *parts.scene;
+  GameObject& ads = scene.CreateObject("Ads");
+  auto& mediation = ads.AddComponent<IronSourceAds>();
+  auto& mobile = ads.AddComponent<AdmobManager>();
+  mobile.appID = Configuration::Get("MobileAdsAppId");
+  mobile.bannerID = Configuration::Get("MobileAdsBannerUnit");
+  ads.AddComponent<AdScript>();
+  BuildVideoButtons(parts, mediation);
+  MakeRoomForTheBanner(scene, ads);
+}
+
+}  // namespace hatchery::scenes
