@@ -2,6 +2,7 @@
 
 #include "rewards/IronSourceAds.h"
 #include "rewards/UnityRewardedVideoCaller.h"
+#include "rewards/VideoOffers.h"
 
 namespace hatchery::scenes {
 
@@ -30,6 +31,15 @@ Section ScratchVideoBindings() {
 
 Section VideoRewardDoneBindings() {
   return {"VideoRewardDone", {{{"VideoRewardDoneClose"}, {Hide("VideoRewardDone")}}}};
+}
+
+// The network reports a video's availability only when it changes, and the video loaded for the new
+// period is one it has reported already.
+void AddVideoButtonAfterReset(BindingTable& table) {
+  AppendCall(table, "ButtResetRewards",
+             OnlyIf(
+                 "the mediation network's video is offered", [] { return VideoOffers::Mediation(); },
+                 Show("ScratchButtReward")));
 }
 
 }  // namespace hatchery::scenes

@@ -6,5 +6,8 @@ namespace hatchery::scenes {
 // What the rewarded-video buttons of the scratch panel call, and the close of the panel a reward shows.
 Section ScratchVideoBindings();
 Section VideoRewardDoneBindings();
+// Adds to the scratch panel's reset button: the new period's first video is offered on the mediation
+// network's button, which the end of the last period's videos had hidden.
+void AddVideoButtonAfterReset(BindingTable& table);
 
 }  // namespace hatchery::scenes

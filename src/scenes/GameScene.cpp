@@ -49,6 +49,7 @@ void BuildGameScene(Scene& scene) {
   BuildTutorial(parts);
   BuildAds(parts);
   BuildBackKey(parts);
+  BuildBannerRoom(parts);
   Wire(scene, GameSceneBindings());
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/BannerRoom.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/InteractableLook.h"
+#include "scenes/OverlayPanelRoot.h"
 #include "scenes/SceneKit.h"
 
 namespace hatchery::scenes {
@@ -37,16 +38,18 @@ GameObject& VideoButton(GameObject& parent, const std::string& name, Color color
   return button;
 }
 
-// The panel a rewarded video shows: the scratches it gave, over the board until it is closed.
+// The panel a rewarded video shows: the scratches it gave, over the scratch card (which it dims and
+// keeps from clicks) until it is closed.
 GameObject& BuildRewardDone(GameObject& card) {
-  GameObject& done = Panel(card, "VideoRewardDone", 150, 420, 660, 420, Style::CardLight);
+  GameObject& done = ModalCard(card, "VideoRewardDone", 150, 420, 660, 420, Style::CardLight);
   Picture(done, "VideoRewardDoneIcon", 260, 30, 140, 140, "ScratchIcon");
   Label(done, "VideoRewardDoneTitle", 20, 180, 620, 70, "Thanks for watching!", 46, Style::Gold,
         Text::Align::Center, true);
   Label(done, "VideoRewardDoneText", 20, 250, 620, 56, "+4 scratches", 40);
   TextButton(done, "VideoRewardDoneClose", 200, 316, 260, 90, "OK", Style::Green, "", 40);
-  done.SetActive(false);
-  return done;
+  GameObject& cover = *done.parent();
+  cover.SetActive(false);
+  return cover;
 }
 
 // Right of the scratch button: the engine maker's video button, and over it the mediation network's
@@ -84,16 +87,6 @@ void BuildVideoButtons(GameSceneParts& parts, IronSourceAds& mediation) {
   mediation.RewardHider = &labels;
 }
 
-// The bars at the bottom, and the tutorial's arrows beside their controls: the Eggs and Pets buttons
-// and the income bar's tap hand.
-void MakeRoomForTheBanner(Scene& scene, GameObject& ads) {
-  auto& room = ads.AddComponent<BannerRoom>();
-  for (const char* bar : {"IncomeBar", "PlayingPetsBar", "BottomBarBG"})
-    room.bars.push_back(&Named(scene, bar));
-  for (const char* arrow : {"TutorialArrow1", "TutorialArrow4", "TutorialArrow8"})
-    room.pointers.push_back(&Named(scene, arrow));
-}
-
 }  // namespace
 
 void BuildAds(GameSceneParts& parts) {
@@ -105,7 +98,20 @@ void BuildAds(GameSceneParts& parts) {
   mobile.bannerID = Configuration::Get("MobileAdsBannerUnit");
   ads.AddComponent<AdScript>();
   BuildVideoButtons(parts, mediation);
-  MakeRoomForTheBanner(scene, ads);
+}
+
+// The bars at the bottom; the tutorial's arrows beside their controls (the Eggs and Pets buttons and
+// the income bar's tap hand); the shades of the panels over the world, which stop at the bars.
+void BuildBannerRoom(GameSceneParts& parts) {
+  Scene& scene = *parts.scene;
+  auto& room = scene.CreateObject("BannerRoom").AddComponent<BannerRoom>();
+  for (const char* bar : {"IncomeBar", "PlayingPetsBar", "BottomBarBG"})
+    room.bars.push_back(&Named(scene, bar));
+  for (const char* arrow : {"TutorialArrow1", "TutorialArrow4", "TutorialArrow8"})
+    room.pointers.push_back(&Named(scene, arrow));
+  scene.ForEachObject([&](GameObject& o) {
+    if (o.GetComponent<OverlayPanelRoot>()) room.shades.push_back(&Child(o, o.name() + "Dim"));
+  });
 }
 
 }  // namespace hatchery::scenes

@@ -147,6 +147,7 @@ BindingTable PartSections() {
 
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
+  AddVideoButtonAfterReset(table);
   AddTutorialSteps(table);
   return table;
 }
