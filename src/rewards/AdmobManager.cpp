@@ -1,9 +1,9 @@
 #include "rewards/AdmobManager.h"
 
-#include "core/OfflineCoinsX2.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneRefs.h"
 #include "platform/system/Configuration.h"
+#include "rewards/OfflineCoinsX2.h"
 
 namespace hatchery {
 

@@ -19,6 +19,7 @@
 #include "rewards/sScratchPanel.h"
 #include "scenes/AdsBindings.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/RewardsBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -54,6 +55,7 @@ Section BottomBar() {
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
+          {{"StoreButt"}, {ShowPanel("StorePanel")}},
       }};
 }
 
@@ -147,6 +149,7 @@ BindingTable PartSections() {
 
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
+  for (Section& section : RewardsSections()) table.push_back(std::move(section));
   AddVideoButtonAfterReset(table);
   AddTutorialSteps(table);
   return table;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/OfflineCoinsX2.h"
 #include "platform/engine/SceneRefs.h"
 #include "rewards/AdmobManager.h"
+#include "rewards/OfflineCoinsX2.h"
 
 namespace hatchery {
 

@@ -1,4 +1,4 @@
-#include "core/OfflineCoinsX2.h"
+#include "rewards/OfflineCoinsX2.h"
 
 #include "core/VarCntrl.h"
 #include "data/AmountFormat.h"
