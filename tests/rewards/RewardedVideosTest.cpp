@@ -11,6 +11,7 @@
 #include "platform/system/Configuration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rewards/UnityAdTest1.h"
 #include "rewards/sScratchPanel.h"
 
 namespace hatchery {
@@ -203,6 +204,22 @@ TEST_F(VideoPanelTest, AMediationRewardCountsOnceHoweverOftenTheAdsObjectWasShow
   Watch("ScratchButtRewardLite");
   EXPECT_EQ(VarCntrl::Scratches, 4);
   EXPECT_EQ(VarCntrl::MaxIronsourceRewardedVideo, 1);
+}
+
+// The engine maker's test script: it starts the service at its start, and shows the default ad once
+// one is ready.
+TEST_F(VideoPanelTest, TheEngineMakersTestScriptShowsItsDefaultAdOnceReady) {
+  LoadScene("AdTest",
+            [](Scene& s) { s.CreateObject("AdTest").AddComponent<UnityAdTest1>().gameId = "game-7"; });
+  auto& script = ComponentOf<UnityAdTest1>("AdTest");
+  script.ShowAd();
+  Frames(1);
+  EXPECT_TRUE(EngineAds().initialised());
+  EXPECT_FALSE(EngineAds().testMode());
+  EXPECT_EQ(AdOnScreen(), "");
+  RunFor(1.1f);
+  script.ShowAd();
+  EXPECT_EQ(AdOnScreen(), kEngineAds);
 }
 
 }  // namespace
