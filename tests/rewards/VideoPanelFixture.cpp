@@ -1,8 +1,9 @@
 #include "VideoPanelFixture.h"
 
+#include "ScratchPanelFixture.h"
+
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
 #include "platform/ads/EngineAdService.h"
 #include "platform/ads/MediationNetwork.h"
 #include "platform/system/Configuration.h"
@@ -23,13 +24,10 @@ void VideoPanelTest::SetUp() {
 
 void VideoPanelTest::Build() {
   LoadScene("VideoPanel", [](Scene& s) {
+    ScratchPanelTest::BuildPanelAndManager(s);
     scenes::GameSceneParts parts;
     parts.scene = &s;
-    scenes::BuildScratchPanel(parts);
-    // The scratch button's mode switch is the game manager's; it runs nothing else here.
-    auto& gm = s.CreateObject("GameManager").AddComponent<GameManager>();
-    gm.StartingPanel = &s.CreateObject("StartingPanel");
-    gm.SetEnabled(false);
+    parts.scratchPanel = s.FindIncludingInactive("ScratchPanel");
     scenes::BuildAds(parts);
     scenes::BindingTable table{scenes::ScratchPanelBindings(), scenes::ScratchVideoBindings(),
                                scenes::VideoRewardDoneBindings()};
