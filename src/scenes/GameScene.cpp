@@ -46,6 +46,7 @@ void BuildGameScene(Scene& scene) {
   BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildSaving(parts);
   BuildStorePanel(parts);
   BuildSocialPanels(parts);
   BuildRatingPrompt(parts);

@@ -20,6 +20,7 @@
 #include "scenes/AdsBindings.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/RewardsBindings.h"
+#include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -56,6 +57,7 @@ Section BottomBar() {
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
+          {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
 
@@ -141,6 +143,8 @@ BindingTable PartSections() {
           EggsPanel(),
           StorePageLink(),
           ScratchPanelBindings(),
+          OfflinePanelBindings(),
+          RewardPanelBindings(),
           ScratchVideoBindings(),
           VideoRewardDoneBindings()};
 }

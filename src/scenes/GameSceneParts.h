@@ -61,6 +61,7 @@ void BuildManager(GameSceneParts& parts);       // needs the world, the bottom b
 void BuildStorePanel(GameSceneParts& parts);    // needs the manager and the bottom bar's second row
 void BuildRatingPrompt(GameSceneParts& parts);  // needs the manager
 void BuildSocialPanels(GameSceneParts& parts);  // needs the manager
+void BuildSaving(GameSceneParts& parts);        // needs the manager, the head-up bar, the bottom bar
 void BuildAds(GameSceneParts& parts);           // needs the scratch panel
 void BuildBannerRoom(GameSceneParts& parts);    // needs the bottom bars, the tutorial and every panel
 
