@@ -1,5 +1,6 @@
 #include "scenes/AdsBindings.h"
 
+#include "core/GameManager.h"
 #include "rewards/IronSourceAds.h"
 #include "rewards/UnityRewardedVideoCaller.h"
 #include "rewards/VideoOffers.h"
@@ -31,6 +32,18 @@ Section ScratchVideoBindings() {
 
 Section VideoRewardDoneBindings() {
   return {"VideoRewardDone", {{{"VideoRewardDoneClose"}, {Hide("VideoRewardDone")}}}};
+}
+
+// Pressed once: the offer's countdown runs on by itself.
+Section X2CoinsBindings() {
+  return {"X2CoinsButt",
+          {{{"X2CoinsButt"},
+            {Show("x2VideoPanel"), HATCHERY_METHOD(GameManager, x2CoinsVideoStartCountDown),
+             Hide("X2CoinsButt")}}}};
+}
+
+Section X2VideoPanelBindings() {
+  return {"x2VideoPanel", {{{"X2VideoClose"}, {HATCHERY_METHOD(GameManager, CloseX2VideoPanel)}}}};
 }
 
 // The network reports a video's availability only when it changes, and the video loaded for the new

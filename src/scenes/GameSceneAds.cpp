@@ -1,7 +1,9 @@
 // The ads of the game scene: the components of the three networks on one object, the rewarded-video
-// buttons of the scratch panel with the panel a reward shows, and the room the banner takes.
+// buttons of the scratch panel with the panel a reward shows, the doubled offline coins' offer, and the
+// room the banner takes.
 #include <string>
 
+#include "core/GameManager.h"
 #include "platform/engine/Errors.h"
 #include "platform/system/Configuration.h"
 #include "platform/ui/Button.h"
@@ -87,6 +89,37 @@ void BuildVideoButtons(GameSceneParts& parts, IronSourceAds& mediation) {
   mediation.RewardHider = &labels;
 }
 
+// The offline panel's doubling control, the mark of doubled coins beside the amount, and the offer
+// over the panel: while its close control counts down from 5, a video of the mobile ad network may
+// double the coins; once it reads "X", closing the offer doubles them anyway.
+void BuildX2Offer(Scene& scene, GameManager& gm, AdmobManager& mobile) {
+  GameObject& offline = Named(scene, "OfflineTimePanel");
+  GameObject& card = Child(offline, "OfflineTimePanelCard");
+  TextButton(card, "X2CoinsButt", 60, 490, 340, 120, "\u25B6 x2 coins", Style::Magenta, "", 40);
+  GameObject& mark = Panel(card, "ObjTxX2", 690, 370, 110, 70, Style::Gold);
+  Label(mark, "ObjTxX2Label", 0, 0, 110, 70, "x2", 44, Style::Ink, Text::Align::Center, true);
+  mark.SetActive(false);
+
+  GameObject& offer = ModalCard(offline, "x2VideoPanel", 160, 660, 760, 580, Style::CardLight);
+  Picture(offer, "x2VideoIcon", 300, 60, 160, 160, "Coin");
+  Label(offer, "x2VideoTitle", 20, 240, 720, 80, "Double your coins!", 52, Style::Gold, Text::Align::Center,
+        true);
+  GameObject& loading =
+      Label(offer, "TxLoadingvideo", 20, 350, 720, 150, "Looking for a video...", 38, Color::White());
+  GameObject& close = Panel(offer, "X2VideoClose", 656, 16, 88, 88, Style::Red);
+  close.AddComponent<Button>();
+  GameObject& countdown = Label(close, "Txx2CoinsVideoCountdown", 0, 0, 88, 88, "5", 50, Color::White(),
+                                Text::Align::Center, true);
+  GameObject& cover = *offer.parent();
+  cover.SetActive(false);
+
+  gm.Txx2CoinsVideoCountdown = mobile.Txx2CoinsVideoCountdown = &TextOf(countdown);
+  gm.TxLoadingvideo = &TextOf(loading);
+  gm.x2VideoPanel = mobile.x2VideoPanel = &cover;
+  gm.ObjTxX2 = mobile.ObjTxX2 = &mark;
+  mobile.TxOfflineCoins = gm.TxOfflineCoins;
+}
+
 }  // namespace
 
 void BuildAds(GameSceneParts& parts) {
@@ -98,6 +131,7 @@ void BuildAds(GameSceneParts& parts) {
   mobile.bannerID = Configuration::Get("MobileAdsBannerUnit");
   ads.AddComponent<AdScript>();
   BuildVideoButtons(parts, mediation);
+  BuildX2Offer(scene, Named(scene, "GameManager").RequireComponent<GameManager>(), mobile);
 }
 
 // The bars at the bottom; the tutorial's arrows beside their controls (the Eggs and Pets buttons and

@@ -146,7 +146,9 @@ BindingTable PartSections() {
           OfflinePanelBindings(),
           RewardPanelBindings(),
           ScratchVideoBindings(),
-          VideoRewardDoneBindings()};
+          VideoRewardDoneBindings(),
+          X2CoinsBindings(),
+          X2VideoPanelBindings()};
 }
 
 }  // namespace
