@@ -30,8 +30,8 @@
 #include "rewards/IronSourceAds.h"
 #include "rewards/ObjReward.h"
 #include "rewards/RewardHider.h"
-#include "rewards/sScratchPanel.h"
 #include "rewards/UnityRewardedVideoCaller.h"
+#include "rewards/sScratchPanel.h"
 #include "rewards/sStore.h"
 
 namespace hatchery {

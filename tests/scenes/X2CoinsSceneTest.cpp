@@ -111,7 +111,7 @@ TEST_F(X2CoinsSceneTest, AVideoDuringTheOfferDoublesTheCoinsOnceASkippedOneNot) 
     // The countdown runs on to its end; no second video is shown meanwhile, and no control of the
     // offer is left to double the coins.
     ads::MobileAdNetwork::Instance().RewardedVideo().LoadAd(ads::AdRequest{},
-                                                           Configuration::Get("MobileAdsRewardedUnit"));
+                                                            Configuration::Get("MobileAdsRewardedUnit"));
     RunFor(6);
     EXPECT_EQ(TextOf("Txx2CoinsVideoCountdown"), "X");
     EXPECT_EQ(AdOnScreen(), "");
