@@ -52,6 +52,7 @@ void BuildGameScene(Scene& scene) {
   BuildRatingPrompt(parts);
   BuildTutorial(parts);
   BuildAds(parts);
+  BuildX2Offer(parts);
   BuildBackKey(parts);
   BuildBannerRoom(parts);
   Wire(scene, GameSceneBindings());

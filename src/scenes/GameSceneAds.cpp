@@ -131,7 +131,12 @@ void BuildAds(GameSceneParts& parts) {
   mobile.bannerID = Configuration::Get("MobileAdsBannerUnit");
   ads.AddComponent<AdScript>();
   BuildVideoButtons(parts, mediation);
-  BuildX2Offer(scene, Named(scene, "GameManager").RequireComponent<GameManager>(), mobile);
+}
+
+void BuildX2Offer(GameSceneParts& parts) {
+  Scene& scene = *parts.scene;
+  BuildX2Offer(scene, Named(scene, "GameManager").RequireComponent<GameManager>(),
+               Named(scene, "Ads").RequireComponent<AdmobManager>());
 }
 
 // The bars at the bottom; the tutorial's arrows beside their controls (the Eggs and Pets buttons and

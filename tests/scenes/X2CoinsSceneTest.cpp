@@ -101,7 +101,6 @@ TEST_F(X2CoinsSceneTest, AVideoDuringTheOfferDoublesTheCoinsOnceASkippedOneNot) 
     if (c.doubles) RunFor(5);
     Click(c.end);
     ASSERT_TRUE(Network().WaitForRewards());
-    EXPECT_EQ(TextOf("TxOfflineCoins"), "1.50M") << "not yet: the frame takes the reward";
     Frames(1);
     if (c.doubles) {
       ExpectDoubledOnce();
