@@ -7,6 +7,7 @@
 
 #include "GameSceneFixture.h"
 #include "core/GameManager.h"
+#include "core/GetCurrentTime.h"
 #include "core/VarCntrl.h"
 #include "platform/ads/MobileAdNetwork.h"
 #include "platform/ads/TestMobileAdNetwork.h"
@@ -19,9 +20,11 @@ namespace {
 
 class X2CoinsSceneTest : public test::GameSceneFixture {
  protected:
-  // The scene once the offline earnings have put 1,500,000 coins on the offline panel.
+  // The scene once the offline earnings have put 1,500,000 coins on the offline panel. They are paid
+  // once the time script has answered (for this new player, nothing: it has no earlier visit).
   void OpenWithOfflineCoins() {
     Open();
+    ASSERT_TRUE(FramesUntil([] { return GetCurrentTime::HasDate(); }));
     RunFor(2);
     VarCntrl::OfflineCoins = 1500000;
     Object("OfflineTimePanel").SetActive(true);
