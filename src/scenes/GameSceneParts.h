@@ -62,5 +62,8 @@ void BuildStorePanel(GameSceneParts& parts);    // needs the manager and the bot
 void BuildRatingPrompt(GameSceneParts& parts);  // needs the manager
 void BuildSocialPanels(GameSceneParts& parts);  // needs the manager
 void BuildSaving(GameSceneParts& parts);        // needs the manager, the head-up bar, the bottom bar
+void BuildAds(GameSceneParts& parts);           // needs the scratch panel
+void BuildX2Offer(GameSceneParts& parts);       // needs the ads, the manager and the offline panel
+void BuildBannerRoom(GameSceneParts& parts);    // needs the bottom bars, the tutorial and every panel
 
 }  // namespace hatchery::scenes
