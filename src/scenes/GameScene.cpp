@@ -52,7 +52,10 @@ void BuildGameScene(Scene& scene) {
   BuildSocialPanels(parts);
   BuildRatingPrompt(parts);
   BuildTutorial(parts);
+  BuildAds(parts);
+  BuildX2Offer(parts);
   BuildBackKey(parts);
+  BuildBannerRoom(parts);
   Wire(scene, GameSceneBindings());
 }
 

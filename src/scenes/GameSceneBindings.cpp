@@ -17,6 +17,7 @@
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
 #include "rewards/sScratchPanel.h"
+#include "scenes/AdsBindings.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/RewardsBindings.h"
 #include "scenes/SavingBindings.h"
@@ -146,6 +147,10 @@ BindingTable PartSections() {
           ScratchPanelBindings(),
           OfflinePanelBindings(),
           RewardPanelBindings(),
+          ScratchVideoBindings(),
+          VideoRewardDoneBindings(),
+          X2CoinsBindings(),
+          X2VideoPanelBindings(),
           SettingsPanelSection()};
 }
 
@@ -154,6 +159,7 @@ BindingTable PartSections() {
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
   for (Section& section : RewardsSections()) table.push_back(std::move(section));
+  AddVideoButtonAfterReset(table);
   AddTutorialSteps(table);
   return table;
 }
