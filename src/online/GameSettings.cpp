@@ -22,6 +22,10 @@ void GameSettings::Start() {
   }
 }
 
+void GameSettings::Update() {
+  pauses_.Follow([this](bool paused) { OnApplicationPause(paused); });
+}
+
 void GameSettings::CreatAccount() {
   OnApplicationPause(true);
   PlayerPrefs::SetString("isLogin", "false");

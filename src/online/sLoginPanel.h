@@ -7,6 +7,7 @@
 #include "online/EggsPanelData.h"
 #include "online/EmailsData.h"
 #include "online/GameData.h"
+#include "online/PauseRelay.h"
 #include "online/PlayerData.h"
 #include "online/sLeaderboardData.h"
 #include "platform/engine/Component.h"
@@ -87,8 +88,9 @@ class sLoginPanel : public Component {
   std::string ReponsemsgRegUsername;
   bool CrWaiter = false;
 
-  void Start() override;   // ShowLoginGroups
-  void Update() override;  // a taken name's message on the frame after the answer
+  void Start() override;  // ShowLoginGroups
+  // A taken name's message on the frame after the answer; the pause and resume of the platform.
+  void Update() override;
 
   // Groups and new-player values.
   void ShowLoginGroups();
@@ -159,6 +161,7 @@ class sLoginPanel : public Component {
   bool creating_ = false;
   bool entering_ = false;
   std::function<void()> retry_;
+  PauseRelay pauses_;
 };
 
 }  // namespace hatchery

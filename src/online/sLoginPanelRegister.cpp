@@ -150,6 +150,7 @@ Routine sLoginPanel::NameCheck(std::string name) {
 }
 
 void sLoginPanel::Update() {
+  pauses_.Follow([this](bool paused) { OnApplicationPause(paused); });
   if (!CrWaiter) return;
   CrWaiter = false;
   CreatingAccount();

@@ -14,7 +14,7 @@ void BuildSettingsPanel(GameSceneParts& parts) {
   IconButton(*parts.bottomRow2, "SettingsButt", Row2X(2), 0, kRow2Width, 120, "SettingsIcon", "Settings");
 
   GameObject& root = OverlayPanel(parts, "SettingsPanel");
-  auto& settings = root.AddComponent<GameSettings>();
+  auto& settings = parts.scene->CreateObject("GameSettings").AddComponent<GameSettings>();
   GameObject& card = Panel(root, "SettingsCard", 60, 500, 960, 920, Style::Card);
   Label(card, "SettingsTitle", 30, 16, 600, 84, "Settings", 56, Color::White(), Text::Align::Left, true);
   CloseButton(card, "SettingsClose");

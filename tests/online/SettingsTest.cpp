@@ -7,6 +7,8 @@
 #include "core/VarCntrl.h"
 #include "online/GameSettings.h"
 #include "pets/Pets.h"
+#include "platform/ads/TestMediationNetwork.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/system/PlayerPrefs.h"
 #include "platform/web/Session.h"
@@ -89,7 +91,7 @@ TEST_F(SettingsTest, ThePrivacyLinksOpenTheirPagesAndOnlyExactKeysOpenAnything) 
     EXPECT_EQ(opened, std::vector<std::string>{Configuration::Get("PrivacyPage." + page)});
   }
   EXPECT_EQ(TextOf("PrivacyWebHostLabel"), "Our Host");
-  GameSettings& settings = ComponentOf<GameSettings>("SettingsPanel");
+  GameSettings& settings = ComponentOf<GameSettings>("GameSettings");
   opened.clear();
   settings.OpenURL("youtube");
   settings.OpenURL("Web Host");
@@ -212,6 +214,21 @@ TEST_F(SettingsTest, TheLogoutResetsItsListKeepsTheRestAndSendsNothingOfIt) {
   EXPECT_EQ(Requests("PUT", "/db/") + Requests("DELETE", "/db/"), writes);
   EXPECT_EQ(Requests("GET", "/db/") - reads, 2);
   EXPECT_EQ(Requests("GET", "/db/Default") - defaultReads, 2);
+}
+
+TEST_F(SettingsTest, BothScenesPassTheGamesPauseAndResumeToTheMediationNetwork) {
+  auto& network = dynamic_cast<ads::TestMediationNetwork&>(ads::MediationNetwork::Instance());
+  for (const char* scene : {"LoginScene", "GameScene"}) {
+    SCOPED_TRACE(scene);
+    Engine::Get().LoadSceneNow(scene);
+    Frames(2);
+    Application::inFront = false;
+    Frames(1);
+    EXPECT_TRUE(network.paused());
+    Application::inFront = true;
+    Frames(1);
+    EXPECT_FALSE(network.paused());
+  }
 }
 
 }  // namespace
