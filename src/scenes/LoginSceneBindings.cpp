@@ -7,10 +7,11 @@ namespace hatchery::scenes {
 
 namespace {
 
-// The registration form opened from another group: writable again after an earlier attempt.
+// The registration form opened from another group: writable, with its button, after an earlier
+// attempt that created an account.
 std::vector<Call> OpensRegistration(std::string from) {
   return {Hide(std::move(from)), Show("RegisterGroup"), Show("PrivacyPolicyAndTermsOfUseGroup"),
-          HATCHERY_METHOD(sLoginPanel, ActiveRegWriting)};
+          Show("RegisterButt"), HATCHERY_METHOD(sLoginPanel, ActiveRegWriting)};
 }
 
 Section RegisterGroup() {

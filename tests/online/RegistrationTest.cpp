@@ -125,6 +125,11 @@ TEST_F(RegistrationTest, ANewPlayerGetsAnAccountTwoSecondsAfterTheNameCheckFromT
   // Either letter case of the password logs in.
   Click("LogOutButton");
   ASSERT_TRUE(Settled());
+  // (The form, opened again, offers its button for another account.)
+  Click("LogToRegisterButton");
+  EXPECT_TRUE(Shown("RegisterButt"));
+  EXPECT_TRUE(Writable());
+  Click("RegToLoginButton");
   LogInAs("ANN", "SECRET");
   EXPECT_EQ(VarCntrl::PlayerName, "Ann");
 }
