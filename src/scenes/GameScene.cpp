@@ -45,6 +45,7 @@ void BuildGameScene(Scene& scene) {
   BuildEggsPanel(parts);
   BuildScratchPanel(parts);
   BuildBottomBar(parts);
+  BuildSettingsPanel(parts);
   BuildManager(parts);
   BuildSaving(parts);
   BuildStorePanel(parts);

@@ -22,6 +22,7 @@
 #include "scenes/RewardsBindings.h"
 #include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
+#include "scenes/SettingsBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
 
@@ -57,6 +58,7 @@ Section BottomBar() {
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
+          {{"SettingsButt"}, {ShowPanel("SettingsPanel")}},
           {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
@@ -148,7 +150,8 @@ BindingTable PartSections() {
           ScratchVideoBindings(),
           VideoRewardDoneBindings(),
           X2CoinsBindings(),
-          X2VideoPanelBindings()};
+          X2VideoPanelBindings(),
+          SettingsPanelSection()};
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ GameManager& Manager(Scene& scene) {
 // The save button, laid out as the bar's other icon buttons: the idle and the saving picture in one
 // place, the success text over the caption.
 void BuildSaveButton(GameObject& row, GameManager& gm) {
-  constexpr float w = 334, h = 120, pic = h * 0.58f;
-  GameObject& button = Panel(row, "SaveButt", 726, 0, w, h, Style::CardLight);
+  constexpr float w = kRow2Width, h = 120, pic = h * 0.58f;
+  GameObject& button = Panel(row, "SaveButt", Row2X(3), 0, w, h, Style::CardLight);
   button.AddComponent<Button>();
   GameObject& idle = Picture(button, "NormalSaveIMG", (w - pic) / 2, 6, pic, pic, "Save");
   GameObject& saving = Picture(button, "InSaveIMG", (w - pic) / 2, 6, pic, pic, "Saving");
