@@ -7,7 +7,7 @@ namespace hatchery::services {
 
 // The keys from the tree's root to one node; no keys is the root itself.
 struct NodePath {
-    std::vector<std::string> keys;
+  std::vector<std::string> keys;
 };
 
 // Parses a request target such as "/db/Players/john.doe.json?auth=x" (prefix "/db/").

@@ -7,64 +7,72 @@ namespace hatchery::services {
 namespace {
 
 std::filesystem::path defaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "hatchery-services";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/hatchery-services";
-    return "hatchery-services-data";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return std::filesystem::path(data) / "hatchery-services";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share/hatchery-services";
+  return "hatchery-services-data";
 }
 
 unsigned long long number(const std::string& option, const std::string& text, unsigned long long max) {
-    size_t used = 0;
-    unsigned long long value = 0;
-    try {
-        value = std::stoull(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || text[0] == '-' || value > max)
-        throw std::invalid_argument(option + " needs a number from 0 to " + std::to_string(max));
-    return value;
+  size_t used = 0;
+  unsigned long long value = 0;
+  try {
+    value = std::stoull(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || text.empty() || text[0] == '-' || value > max)
+    throw std::invalid_argument(option + " needs a number from 0 to " + std::to_string(max));
+  return value;
 }
 
 }  // namespace
 
 std::string usageText() {
-    return "Usage: hatchery-services [options]\n"
-           "Serves the game's JSON database under /db/, the time script at /time and the version\n"
-           "script at /GameVersion.php.\n"
-           "\n"
-           "  --host ADDRESS        address to listen on (default 127.0.0.1)\n"
-           "  --port N              port to listen on; 0 picks a free one (default 8765)\n"
-           "  --data FOLDER         folder of the database file (default $XDG_DATA_HOME/hatchery-services)\n"
-           "  --game-version TEXT   newest game version, the version script's reply (default " HATCHERY_VERSION ")\n"
-           "  --max-body BYTES      largest accepted request body (default 1048576)\n"
-           "  --threads N           worker threads, one per open connection (default 256)\n"
-           "  --help                show this text\n";
+  return "Usage: hatchery-services [options]\n"
+         "Serves the game's JSON database under /db/, the time script at /time and the version\n"
+         "script at /GameVersion.php.\n"
+         "\n"
+         "  --host ADDRESS        address to listen on (default 127.0.0.1)\n"
+         "  --port N              port to listen on; 0 picks a free one (default 8765)\n"
+         "  --data FOLDER         folder of the database file (default $XDG_DATA_HOME/hatchery-services)\n"
+         "  --game-version TEXT   newest game version, the version script's reply (default " HATCHERY_VERSION
+         ")\n"
+         "  --max-body BYTES      largest accepted request body (default 1048576)\n"
+         "  --threads N           worker threads, one per open connection (default 256)\n"
+         "  --help                show this text\n";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
-    Options options;
-    options.gameVersion = HATCHERY_VERSION;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) throw std::invalid_argument("unknown option or missing value: " + option);
-        const std::string& value = arguments[++i];
-        if (option == "--host") options.host = value;
-        else if (option == "--port") options.port = static_cast<int>(number(option, value, 65535));
-        else if (option == "--data") options.dataFolder = value;
-        else if (option == "--game-version") options.gameVersion = value;
-        else if (option == "--max-body") options.maxBodyBytes = number(option, value, 1ULL << 32);
-        else if (option == "--threads") options.threads = number(option, value, 4096);
-        else throw std::invalid_argument("unknown option: " + option);
+  Options options;
+  options.gameVersion = HATCHERY_VERSION;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      continue;
     }
-    if (options.threads == 0) throw std::invalid_argument("--threads needs at least 1");
-    if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
-    return options;
+    if (i + 1 >= arguments.size()) throw std::invalid_argument("unknown option or missing value: " + option);
+    const std::string& value = arguments[++i];
+    if (option == "--host")
+      options.host = value;
+    else if (option == "--port")
+      options.port = static_cast<int>(number(option, value, 65535));
+    else if (option == "--data")
+      options.dataFolder = value;
+    else if (option == "--game-version")
+      options.gameVersion = value;
+    else if (option == "--max-body")
+      options.maxBodyBytes = number(option, value, 1ULL << 32);
+    else if (option == "--threads")
+      options.threads = number(option, value, 4096);
+    else
+      throw std::invalid_argument("unknown option: " + option);
+  }
+  if (options.threads == 0) throw std::invalid_argument("--threads needs at least 1");
+  if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+  return options;
 }
 
 }  // namespace hatchery::services

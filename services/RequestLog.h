@@ -5,7 +5,7 @@
 namespace httplib {
 struct Request;
 struct Response;
-}
+}  // namespace httplib
 
 namespace hatchery::services {
 
@@ -13,18 +13,18 @@ namespace hatchery::services {
 // Never a body, a query or a header: those may carry records or credentials. Each line goes out in
 // one write() of its own, so lines of concurrent requests never mix and none waits for a lock.
 class RequestLog {
-public:
-    explicit RequestLog(int fd) : fd_(fd) {}
+ public:
+  explicit RequestLog(int fd) : fd_(fd) {}
 
-    // Call when a request starts being handled on this thread.
-    static void markStart();
-    void write(const httplib::Request& request, const httplib::Response& response);
-    void note(std::string_view line);
+  // Call when a request starts being handled on this thread.
+  static void markStart();
+  void write(const httplib::Request& request, const httplib::Response& response);
+  void note(std::string_view line);
 
-private:
-    void emit(std::string line);
+ private:
+  void emit(std::string line);
 
-    int fd_;
+  int fd_;
 };
 
 }  // namespace hatchery::services

@@ -14,10 +14,10 @@ class RequestLog;
 inline constexpr const char* kDatabasePrefix = "/db/";
 
 struct RouteContext {
-    JsonStore& store;
-    Gate& gate;
-    RequestLog& log;
-    std::string gameVersion;
+  JsonStore& store;
+  Gate& gate;
+  RequestLog& log;
+  std::string gameVersion;
 };
 
 // The database under /db/, the time script at /time and the version script at /GameVersion.php.

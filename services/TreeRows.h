@@ -35,7 +35,8 @@ nlohmann::json valueAt(const nlohmann::json& doc, const std::vector<std::string>
 
 // Sets keys[from...] inside `doc` to a stored-form `value` (null removes it), turning any value in
 // the way into an object and dropping objects left empty.
-void setValueAt(nlohmann::json& doc, const std::vector<std::string>& keys, std::size_t from, nlohmann::json value);
+void setValueAt(nlohmann::json& doc, const std::vector<std::string>& keys, std::size_t from,
+                nlohmann::json value);
 
 // Rebuilds the value at `base` from the rows at and below it, in key order; null when none.
 nlohmann::json assembleTree(const std::string& base, const std::vector<TreeRow>& rows);
@@ -48,14 +49,14 @@ std::size_t rowDepth(const std::string& key);
 // (the rows in [key, rangeEnd(key)) in key order).
 template <typename FindRow, typename RowsFrom>
 std::string readNode(const NodePath& path, FindRow&& findRow, RowsFrom&& rowsFrom) {
-    for (const auto& ancestor : ancestorRowKeys(path)) {
-        if (const std::string* text = findRow(ancestor))
-            return valueAt(nlohmann::json::parse(*text), path.keys, rowDepth(ancestor)).dump();
-    }
-    const std::string key = rowKey(path);
-    std::vector<TreeRow> rows = rowsFrom(key);
-    if (rows.size() == 1 && rows.front().first == key) return std::move(rows.front().second);
-    return assembleTree(key, rows).dump();
+  for (const auto& ancestor : ancestorRowKeys(path)) {
+    if (const std::string* text = findRow(ancestor))
+      return valueAt(nlohmann::json::parse(*text), path.keys, rowDepth(ancestor)).dump();
+  }
+  const std::string key = rowKey(path);
+  std::vector<TreeRow> rows = rowsFrom(key);
+  if (rows.size() == 1 && rows.front().first == key) return std::move(rows.front().second);
+  return assembleTree(key, rows).dump();
 }
 
 }  // namespace hatchery::services

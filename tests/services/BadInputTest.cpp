@@ -4,11 +4,11 @@ namespace hatchery::test {
 namespace {
 
 struct BadRequestCase {
-    const char* what;
-    const char* method;
-    std::string target;
-    std::string body;
-    int status = 400;
+  const char* what;
+  const char* method;
+  std::string target;
+  std::string body;
+  int status = 400;
 };
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -71,78 +71,89 @@ const std::vector<BadRequestCase> kBadRequests = {
 };
 
 class ServicesBadInputTest : public ServicesTest {
-protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        ASSERT_EQ(client->put("/db/Players/bob.json", R"({"coins": 1})").status, 200);
-        before = client->get("/db/.json").body;
-    }
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    ASSERT_EQ(client->put("/db/Players/bob.json", R"({"coins": 1})").status, 200);
+    before = client->get("/db/.json").body;
+  }
 
-    Reply send(const char* method, const std::string& target, const std::string& body) {
-        const std::string verb = method;
-        if (verb == "GET") return client->get(target);
-        if (verb == "PUT") return client->put(target, body);
-        return client->remove(target);
-    }
+  Reply send(const char* method, const std::string& target, const std::string& body) {
+    const std::string verb = method;
+    if (verb == "GET") return client->get(target);
+    if (verb == "PUT") return client->put(target, body);
+    return client->remove(target);
+  }
 
-    void expectRefusedUnchanged(const Reply& reply, int status, const std::string& what) {
-        EXPECT_EQ(reply.status, status) << what << ": " << reply.body;
-        EXPECT_EQ(reply.body.find('\n'), std::string::npos) << what;
-        const auto error = nlohmann::json::parse(reply.body, nullptr, false);
-        EXPECT_TRUE(error.is_object() && error.contains("error") && error["error"].is_string()) << what << ": " << reply.body;
-        EXPECT_EQ(client->get("/db/.json").body, before) << what;
-    }
+  void expectRefusedUnchanged(const Reply& reply, int status, const std::string& what) {
+    EXPECT_EQ(reply.status, status) << what << ": " << reply.body;
+    EXPECT_EQ(reply.body.find('\n'), std::string::npos) << what;
+    const auto error = nlohmann::json::parse(reply.body, nullptr, false);
+    EXPECT_TRUE(error.is_object() && error.contains("error") && error["error"].is_string())
+        << what << ": " << reply.body;
+    EXPECT_EQ(client->get("/db/.json").body, before) << what;
+  }
 
-    std::string before;
+  std::string before;
 };
 
 TEST_F(ServicesBadInputTest, EachIsRefusedWithAOneLineJsonErrorAndChangesNothing) {
-    for (const auto& bad : kBadRequests) expectRefusedUnchanged(send(bad.method, bad.target, bad.body), bad.status, bad.what);
+  for (const auto& bad : kBadRequests)
+    expectRefusedUnchanged(send(bad.method, bad.target, bad.body), bad.status, bad.what);
 }
 
 TEST_F(ServicesBadInputTest, BodyOverTheDefaultLimitIsRefused) {
-    const std::string justFits = "\"" + std::string(1024 * 1024 - 2, 'x') + "\"";
-    EXPECT_EQ(client->put("/db/big.json", justFits).status, 200);
-    before = client->get("/db/.json").body;
-    expectRefusedUnchanged(client->put("/db/big.json", justFits + " "), 413, "one byte over 1 MiB");
+  const std::string justFits = "\"" + std::string(1024 * 1024 - 2, 'x') + "\"";
+  EXPECT_EQ(client->put("/db/big.json", justFits).status, 200);
+  before = client->get("/db/.json").body;
+  expectRefusedUnchanged(client->put("/db/big.json", justFits + " "), 413, "one byte over 1 MiB");
 }
 
 TEST_F(ServicesBadInputTest, BodyLimitIsAnOption) {
-    client.reset();
-    services.stop();
-    services.start({"--max-body", "100"});
-    client.emplace(services);
-    EXPECT_EQ(client->put("/db/small.json", "\"" + std::string(98, 'x') + "\"").status, 200);
-    before = client->get("/db/.json").body;
-    expectRefusedUnchanged(client->put("/db/small.json", "\"" + std::string(99, 'x') + "\""), 413, "101 bytes");
+  client.reset();
+  services.stop();
+  services.start({"--max-body", "100"});
+  client.emplace(services);
+  EXPECT_EQ(client->put("/db/small.json", "\"" + std::string(98, 'x') + "\"").status, 200);
+  before = client->get("/db/.json").body;
+  expectRefusedUnchanged(client->put("/db/small.json", "\"" + std::string(99, 'x') + "\""), 413, "101 bytes");
 }
 
 TEST_F(ServicesBadInputTest, UnknownPathsAnswerJsonNotFound) {
-    for (const std::string target : {"/nothing", "/db", "/dbx/a.json", "/time/x"})
-        expectRefusedUnchanged(client->get(target), 404, target);
+  for (const std::string target : {"/nothing", "/db", "/dbx/a.json", "/time/x"})
+    expectRefusedUnchanged(client->get(target), 404, target);
 }
 
 TEST_F(ServicesBadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
-    const std::vector<std::string> bodies = {
-        R"("\ud83d\udc23")", "1E+5", "-0.0e-0", "[[[]]]", " {\"a\" :\t[ 1 , 2 ] }\r\n",
-        R"("\"\\\/\b\f\n\r\t\u0000")", "\"\xF0\x9F\x90\xA3 \xC3\xA9\"", R"({"k":{"\u00e9":1}})",
-        R"([{}, null, {"a": null}])", R"({"a":[{"\u0001":1}]})", nested(64), "12345678901234567890123",
-        R"({"a":{"b":null,"c":{}},"d":1})"};
-    for (const auto& body : bodies) {
-        const Reply put = client->put("/db/Odd/value.json", body);
-        ASSERT_EQ(put.status, 200) << body << ": " << put.body;
-        auto expected = nlohmann::json::parse(body);
-        if (expected.is_object() && expected.contains("d")) expected = {{"d", 1}};  // nulls and {} dropped
-        EXPECT_EQ(client->node("Odd/value"), expected) << body;
-        EXPECT_EQ(client->node("Odd"), nlohmann::json({{"value", expected}})) << body;
-    }
+  const std::vector<std::string> bodies = {R"("\ud83d\udc23")",
+                                           "1E+5",
+                                           "-0.0e-0",
+                                           "[[[]]]",
+                                           " {\"a\" :\t[ 1 , 2 ] }\r\n",
+                                           R"("\"\\\/\b\f\n\r\t\u0000")",
+                                           "\"\xF0\x9F\x90\xA3 \xC3\xA9\"",
+                                           R"({"k":{"\u00e9":1}})",
+                                           R"([{}, null, {"a": null}])",
+                                           R"({"a":[{"\u0001":1}]})",
+                                           nested(64),
+                                           "12345678901234567890123",
+                                           R"({"a":{"b":null,"c":{}},"d":1})"};
+  for (const auto& body : bodies) {
+    const Reply put = client->put("/db/Odd/value.json", body);
+    ASSERT_EQ(put.status, 200) << body << ": " << put.body;
+    auto expected = nlohmann::json::parse(body);
+    if (expected.is_object() && expected.contains("d")) expected = {{"d", 1}};  // nulls and {} dropped
+    EXPECT_EQ(client->node("Odd/value"), expected) << body;
+    EXPECT_EQ(client->node("Odd"), nlohmann::json({{"value", expected}})) << body;
+  }
 }
 
 TEST_F(ServicesBadInputTest, KeysThatLookOddButAreValidAreAccepted) {
-    for (const std::string key : {"john.doe", "...", ".hidden", "a+b", "%E2%82%AC", "%F0%9F%90%A3", "a%2Fb", "%20"}) {
-        EXPECT_EQ(client->put("/db/Odd/" + key + ".json", "1").status, 200) << key;
-    }
-    EXPECT_EQ(client->node("Odd").size(), 8u);
+  for (const std::string key :
+       {"john.doe", "...", ".hidden", "a+b", "%E2%82%AC", "%F0%9F%90%A3", "a%2Fb", "%20"}) {
+    EXPECT_EQ(client->put("/db/Odd/" + key + ".json", "1").status, 200) << key;
+  }
+  EXPECT_EQ(client->node("Odd").size(), 8u);
 }
 
 }  // namespace

@@ -9,35 +9,35 @@
 namespace hatchery::test {
 
 struct Reply {
-    int status = 0;  // 0 when no answer came
-    std::string body;
-    nlohmann::json json() const { return nlohmann::json::parse(body); }
+  int status = 0;  // 0 when no answer came
+  std::string body;
+  nlohmann::json json() const { return nlohmann::json::parse(body); }
 };
 
 // A plain HTTP client of one running services process; paths are sent exactly as given.
 class ServicesClient {
-public:
-    explicit ServicesClient(const ServicesProcess& services) : client_("127.0.0.1", services.port()) {
-        client_.set_url_encode(false);
-        client_.set_keep_alive(true);
-    }
+ public:
+  explicit ServicesClient(const ServicesProcess& services) : client_("127.0.0.1", services.port()) {
+    client_.set_url_encode(false);
+    client_.set_keep_alive(true);
+  }
 
-    Reply get(const std::string& target) { return reply(client_.Get(target.c_str())); }
-    Reply put(const std::string& target, const std::string& body) {
-        return reply(client_.Put(target.c_str(), body, "application/json"));
-    }
-    Reply remove(const std::string& target) { return reply(client_.Delete(target.c_str())); }
+  Reply get(const std::string& target) { return reply(client_.Get(target.c_str())); }
+  Reply put(const std::string& target, const std::string& body) {
+    return reply(client_.Put(target.c_str(), body, "application/json"));
+  }
+  Reply remove(const std::string& target) { return reply(client_.Delete(target.c_str())); }
 
-    // The database node at `path` ("Players/bob" reads /db/Players/bob.json).
-    nlohmann::json node(const std::string& path) { return get("/db/" + path + ".json").json(); }
+  // The database node at `path` ("Players/bob" reads /db/Players/bob.json).
+  nlohmann::json node(const std::string& path) { return get("/db/" + path + ".json").json(); }
 
-private:
-    static Reply reply(const httplib::Result& result) {
-        if (!result) return {};
-        return {result->status, result->body};
-    }
+ private:
+  static Reply reply(const httplib::Result& result) {
+    if (!result) return {};
+    return {result->status, result->body};
+  }
 
-    httplib::Client client_;
+  httplib::Client client_;
 };
 
 }  // namespace hatchery::test
