@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Gate.h"
+#include "HttpServer.h"
 #include "JsonStore.h"
-#include "ListeningServer.h"
 #include "Options.h"
 #include "Provisioning.h"
 #include "RequestLog.h"
@@ -24,14 +24,14 @@ namespace {
 int serve(const Options& options) {
   blockStopSignals();
   RequestLog log(STDOUT_FILENO);
+  // Before the store: the store's writer answers requests through the server until it stops.
+  HttpServer server(options.limits, log);
   std::filesystem::create_directories(options.dataFolder);
   JsonStore store(options.dataFolder / "database.sqlite3");
   for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
 
   OpenGate gate;
-  const RouteContext context{store, gate, log, options.gameVersion};
-  ListeningServer server(options);
-  addRoutes(server.routes(), context);
+  Routes routes(store, gate, log, options.gameVersion);
   const int port = server.bind(options.host, options.port);
 
   std::atomic<bool> finished = false;
@@ -41,10 +41,10 @@ int serve(const Options& options) {
   });
   log.note("hatchery-services listening on http://" + options.host + ":" + std::to_string(port) +
            "/ (data in " + options.dataFolder.string() + ")");
-  const bool served = server.run();
+  server.run(routes);
   finished = true;
-  log.note(served ? "stopped" : "serving failed");
-  return served ? 0 : 1;
+  log.note("stopped");
+  return 0;
 }
 
 }  // namespace

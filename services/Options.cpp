@@ -14,7 +14,8 @@ std::filesystem::path defaultDataFolder() {
   return "hatchery-services-data";
 }
 
-unsigned long long number(const std::string& option, const std::string& text, unsigned long long max) {
+unsigned long long number(const std::string& option, const std::string& text, unsigned long long max,
+                          unsigned long long min = 0) {
   size_t used = 0;
   unsigned long long value = 0;
   try {
@@ -22,9 +23,23 @@ unsigned long long number(const std::string& option, const std::string& text, un
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || text.empty() || text[0] == '-' || value > max)
-    throw std::invalid_argument(option + " needs a number from 0 to " + std::to_string(max));
+  if (used != text.size() || text.empty() || text[0] == '-' || value > max || value < min)
+    throw std::invalid_argument(option + " needs a number from " + std::to_string(min) + " to " +
+                                std::to_string(max));
   return value;
+}
+
+std::chrono::milliseconds seconds(const std::string& option, const std::string& text) {
+  std::size_t used = 0;
+  double value = -1;
+  try {
+    value = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || text.empty() || !(value > 0) || value > 86400)
+    throw std::invalid_argument(option + " needs a number of seconds above 0, at most 86400");
+  return std::chrono::milliseconds(static_cast<long long>(value * 1000 + 0.5));
 }
 
 }  // namespace
@@ -40,7 +55,13 @@ std::string usageText() {
          "  --game-version TEXT   newest game version, the version script's reply (default " HATCHERY_VERSION
          ")\n"
          "  --max-body BYTES      largest accepted request body (default 1048576)\n"
-         "  --threads N           worker threads, one per open connection (default 256)\n"
+         "  --threads N           threads serving connections (default: one per core)\n"
+         "  --max-connections N   open connections at most; more are refused with 503 (default: as\n"
+         "                        many as the open-file limit allows)\n"
+         "  --header-timeout S    seconds from a request's first byte to the end of its headers (default 5)\n"
+         "  --read-timeout S      seconds to wait for the next piece of a body, or for the client to\n"
+         "                        take the next piece of a reply (default 10)\n"
+         "  --idle-timeout S      seconds a kept-open connection may wait for its next request (default 75)\n"
          "  --help                show this text\n";
 }
 
@@ -55,6 +76,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     }
     if (i + 1 >= arguments.size()) throw std::invalid_argument("unknown option or missing value: " + option);
     const std::string& value = arguments[++i];
+    ServerLimits& limits = options.limits;
     if (option == "--host")
       options.host = value;
     else if (option == "--port")
@@ -64,13 +86,20 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (option == "--game-version")
       options.gameVersion = value;
     else if (option == "--max-body")
-      options.maxBodyBytes = number(option, value, 1ULL << 32);
+      limits.maxBodyBytes = number(option, value, 1ULL << 32);
     else if (option == "--threads")
-      options.threads = number(option, value, 4096);
+      limits.threads = number(option, value, 4096, 1);
+    else if (option == "--max-connections")
+      limits.maxConnections = number(option, value, 1000000, 1);
+    else if (option == "--header-timeout")
+      limits.headerTimeout = seconds(option, value);
+    else if (option == "--read-timeout")
+      limits.readTimeout = seconds(option, value);
+    else if (option == "--idle-timeout")
+      limits.idleTimeout = seconds(option, value);
     else
       throw std::invalid_argument("unknown option: " + option);
   }
-  if (options.threads == 0) throw std::invalid_argument("--threads needs at least 1");
   if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
   return options;
 }

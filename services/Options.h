@@ -1,9 +1,9 @@
 #pragma once
-#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "ServerLimits.h"
 
 namespace hatchery::services {
 
@@ -12,8 +12,7 @@ struct Options {
   int port = 8765;  // 0 picks a free port, printed on start
   std::filesystem::path dataFolder;
   std::string gameVersion;
-  std::size_t maxBodyBytes = 1024 * 1024;
-  std::size_t threads = 256;  // one per open connection: keep-alive clients each hold one
+  ServerLimits limits;
   bool help = false;
 };
 

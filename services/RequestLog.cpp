@@ -1,24 +1,15 @@
 #include "RequestLog.h"
 
-#include <httplib.h>
-
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <optional>
 
 #include "NodePath.h"
 
 namespace hatchery::services {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// httplib handles a request and logs it on the same worker thread.
-thread_local std::optional<Clock::time_point> requestStart;
 
 std::string utcStamp() {
   const std::time_t now = std::time(nullptr);
@@ -48,19 +39,11 @@ std::string printable(std::string_view text) {
 
 }  // namespace
 
-void RequestLog::markStart() { requestStart = Clock::now(); }
-
-void RequestLog::write(const httplib::Request& request, const httplib::Response& response) {
-  double millis = 0;
-  if (requestStart) {
-    millis = std::chrono::duration<double, std::milli>(Clock::now() - *requestStart).count();
-    requestStart.reset();
-  }
-  const std::string path = printable(targetPath(request.target.empty() ? request.path : request.target));
+void RequestLog::request(std::string_view method, std::string_view target, int status, double millis) {
   char duration[32];
   std::snprintf(duration, sizeof duration, "%.2fms", millis);
-  emit(utcStamp() + " " + printable(request.method) + " " + path + " " + std::to_string(response.status) +
-       " " + duration + "\n");
+  emit(utcStamp() + " " + printable(method) + " " + printable(targetPath(target)) + " " +
+       std::to_string(status) + " " + duration + "\n");
 }
 
 void RequestLog::note(std::string_view line) { emit(std::string(line) + "\n"); }

@@ -2,11 +2,6 @@
 #include <string>
 #include <string_view>
 
-namespace httplib {
-struct Request;
-struct Response;
-}  // namespace httplib
-
 namespace hatchery::services {
 
 // One line per answered request: UTC time, method, path without query, status, duration.
@@ -16,9 +11,7 @@ class RequestLog {
  public:
   explicit RequestLog(int fd) : fd_(fd) {}
 
-  // Call when a request starts being handled on this thread.
-  static void markStart();
-  void write(const httplib::Request& request, const httplib::Response& response);
+  void request(std::string_view method, std::string_view target, int status, double millis);
   void note(std::string_view line);
 
  private:

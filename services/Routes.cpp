@@ -1,10 +1,10 @@
 #include "Routes.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "BadRequest.h"
 #include "ClockText.h"
+#include "ErrorBody.h"
 #include "Gate.h"
 #include "JsonBody.h"
 #include "JsonStore.h"
@@ -14,11 +14,30 @@
 namespace hatchery::services {
 namespace {
 
-constexpr const char* kJson = "application/json";
-
-void sendError(httplib::Response& response, int status, const std::string& message) {
+HttpResponse errorResponse(int status, std::string_view message) {
+  HttpResponse response;
   response.status = status;
-  response.set_content(nlohmann::json{{"error", message}}.dump(), kJson);
+  response.body = errorBody(message);
+  return response;
+}
+
+HttpResponse textResponse(std::string text) {
+  HttpResponse response;
+  response.contentType = "text/plain";
+  response.body = std::move(text);
+  return response;
+}
+
+HttpResponse jsonResponse(std::string text) {
+  HttpResponse response;
+  response.body = std::move(text);
+  return response;
+}
+
+HttpResponse methodNotAllowed(const char* allowed) {
+  HttpResponse response = errorResponse(405, "method not allowed");
+  response.headers.emplace_back("Allow", allowed);
+  return response;
 }
 
 // Serves "" for every value the admission hides, at any depth below the node read.
@@ -47,106 +66,56 @@ Access accessOf(const std::string& method) {
   return method == "DELETE" ? Access::Delete : Access::Write;
 }
 
-// Parses the node path, asks the gate, then runs `answer` and maps its failures to statuses.
-// Nothing is written unless every check before the write has passed.
-template <typename Answer>
-httplib::Server::Handler databaseHandler(const RouteContext& context, Answer answer) {
-  return [&context, answer](const httplib::Request& request, httplib::Response& response) {
-    try {
-      const NodePath path = parseNodePath(request.target, kDatabasePrefix);
-      const Admission admission =
-          context.gate.admit(accessOf(request.method), path, request.get_header_value("Authorization"));
-      if (admission.refusal != 0) return sendError(response, admission.refusal, admission.message);
-      response.set_content(answer(request, path, admission), kJson);
-    } catch (const BadRequest& refused) {
-      sendError(response, refused.status(), refused.what());
-    } catch (const StoreError& failure) {
-      context.log.note(std::string("storage failure: ") + failure.what());
-      sendError(response, 500, "storage failure");
+}  // namespace
+
+Routes::Routes(JsonStore& store, Gate& gate, RequestLog& log, std::string gameVersion)
+    : store_(store), gate_(gate), log_(log), gameVersion_(std::move(gameVersion)) {}
+
+void Routes::handle(HttpRequest request, Responder respond) {
+  const std::string_view path = targetPath(request.target);
+  try {
+    if (path.starts_with(kDatabasePrefix)) return respond(database(request));
+    if (path.starts_with("/auth/")) {
+      const PlainRequest plain{request.method, path, request.authorization, request.body};
+      std::optional<PlainResponse> answer = gate_.handle(plain);
+      if (!answer) return respond(errorResponse(404, "not found"));
+      HttpResponse response = jsonResponse(std::move(answer->body));
+      response.status = answer->status;
+      return respond(std::move(response));
     }
-  };
-}
-
-// The gate's own routes (sign-in and the like).
-httplib::Server::Handler gateHandler(const RouteContext& context) {
-  return [&context](const httplib::Request& request, httplib::Response& response) {
-    const std::string authorization = request.get_header_value("Authorization");
-    const PlainRequest plain{request.method, targetPath(request.target), authorization, request.body};
-    std::optional<PlainResponse> answer = context.gate.handle(plain);
-    if (!answer) return sendError(response, 404, "not found");
-    response.status = answer->status;
-    response.set_content(std::move(answer->body), kJson);
-  };
-}
-
-const char* reasonText(int status) {
-  switch (status) {
-    case 404:
-      return "not found";
-    case 405:
-      return "method not allowed";
-    case 413:
-      return "body too large";
-    default:
-      return status < 500 ? "bad request" : "server error";
+    if (path == "/time" || path == "/GameVersion.php") {
+      if (request.method != "GET") return respond(methodNotAllowed("GET"));
+      return respond(
+          textResponse(path == "/time" ? clockText(std::chrono::system_clock::now()) : gameVersion_));
+    }
+    respond(errorResponse(404, "not found"));
+  } catch (const std::exception& failure) {
+    log_.note(std::string("request failed: ") + failure.what());
+    respond(errorResponse(500, "server error"));
   }
 }
 
-}  // namespace
-
-void addRoutes(httplib::Server& server, const RouteContext& context) {
-  const std::string database = std::string(kDatabasePrefix) + "[\\s\\S]*";
-  server.Get(database, databaseHandler(context, [&context](const httplib::Request&, const NodePath& path,
-                                                           const Admission& admission) {
-               return servedText(context.store.read(path), path, admission);
-             }));
-  server.Put(database, databaseHandler(context, [&context](const httplib::Request& request,
-                                                           const NodePath& path, const Admission& admission) {
-               std::string text = storedText(request.body);
-               context.store.write(path, text);
-               if (admission.afterCommit) admission.afterCommit(path, text);
-               return text;
-             }));
-  server.Delete(database, databaseHandler(context, [&context](const httplib::Request&, const NodePath& path,
-                                                              const Admission& admission) {
-                  context.store.remove(path);
-                  if (admission.afterCommit) admission.afterCommit(path, "null");
-                  return std::string("null");
-                }));
-  server.Post("/auth/[\\s\\S]*", gateHandler(context));
-  server.Get("/auth/[\\s\\S]*", gateHandler(context));
-
-  server.Get("/time", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(clockText(std::chrono::system_clock::now()), "text/plain");
-  });
-  server.Get("/GameVersion.php", [&context](const httplib::Request&, httplib::Response& response) {
-    response.set_content(context.gameVersion, "text/plain");
-  });
-
-  server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-    RequestLog::markStart();
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  // Every refusal that httplib makes itself (unknown route, oversized body) still answers JSON.
-  server.set_error_handler(
-      httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) sendError(response, response.status, reasonText(response.status));
-        return httplib::Server::HandlerResponse::Handled;
-      }));
-  server.set_exception_handler(
-      [&context](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-          context.log.note(std::string("request failed: ") + failure.what());
-        } catch (...) {
-          context.log.note("request failed");
-        }
-        sendError(response, 500, "server error");
-      });
-  server.set_logger([&context](const httplib::Request& request, const httplib::Response& response) {
-    context.log.write(request, response);
-  });
+// Parses the node path, asks the gate, then reads or writes. Nothing is written unless every
+// check before the write has passed.
+HttpResponse Routes::database(const HttpRequest& request) {
+  if (request.method != "GET" && request.method != "PUT" && request.method != "DELETE")
+    return methodNotAllowed("GET, PUT, DELETE");
+  try {
+    const NodePath path = parseNodePath(request.target, kDatabasePrefix);
+    const Admission admission = gate_.admit(accessOf(request.method), path, request.authorization);
+    if (admission.refusal != 0) return errorResponse(admission.refusal, admission.message);
+    if (request.method == "GET") return jsonResponse(servedText(store_.read(path), path, admission));
+    std::string text = "null";
+    if (request.method == "PUT") text = storedText(request.body);
+    store_.write(path, text);
+    if (admission.afterCommit) admission.afterCommit(path, text);
+    return jsonResponse(std::move(text));
+  } catch (const BadRequest& refused) {
+    return errorResponse(refused.status(), refused.what());
+  } catch (const StoreError& failure) {
+    log_.note(std::string("storage failure: ") + failure.what());
+    return errorResponse(500, "storage failure");
+  }
 }
 
 }  // namespace hatchery::services

@@ -1,9 +1,7 @@
 #pragma once
 #include <string>
 
-namespace httplib {
-class Server;
-}
+#include "HttpMessage.h"
 
 namespace hatchery::services {
 
@@ -13,15 +11,20 @@ class RequestLog;
 
 inline constexpr const char* kDatabasePrefix = "/db/";
 
-struct RouteContext {
-  JsonStore& store;
-  Gate& gate;
-  RequestLog& log;
-  std::string gameVersion;
-};
+// The database under /db/, the gate's routes under /auth/, the time script at /time and the
+// version script at /GameVersion.php. Every other path answers 404, every other method 405.
+class Routes final : public RequestHandler {
+ public:
+  Routes(JsonStore& store, Gate& gate, RequestLog& log, std::string gameVersion);
+  void handle(HttpRequest request, Responder respond) override;
 
-// The database under /db/, the time script at /time and the version script at /GameVersion.php.
-// `context` must outlive the server.
-void addRoutes(httplib::Server& server, const RouteContext& context);
+ private:
+  HttpResponse database(const HttpRequest& request);
+
+  JsonStore& store_;
+  Gate& gate_;
+  RequestLog& log_;
+  std::string gameVersion_;
+};
 
 }  // namespace hatchery::services
