@@ -15,7 +15,9 @@ namespace hatchery::services {
 // catches up, so the log would only grow: past a limit `onLongLog` asks the writer to finish one.
 class Checkpointer {
  public:
-  Checkpointer(const std::filesystem::path& file, std::function<void()> onLongLog);
+  // `housekeeping` runs on the same thread every few seconds.
+  Checkpointer(const std::filesystem::path& file, std::function<void()> onLongLog,
+               std::function<void()> housekeeping);
   ~Checkpointer();
   Checkpointer(const Checkpointer&) = delete;
   Checkpointer& operator=(const Checkpointer&) = delete;
@@ -24,6 +26,7 @@ class Checkpointer {
   void run();
 
   std::function<void()> onLongLog_;
+  std::function<void()> housekeeping_;
   SqliteConnection connection_;
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
@@ -122,5 +123,7 @@ void HttpServer::run(RequestHandler& handler) {
 }
 
 void HttpServer::stop() { impl_->ioc.stop(); }
+
+void HttpServer::post(std::function<void()> work) { net::post(impl_->ioc, std::move(work)); }
 
 }  // namespace hatchery::services

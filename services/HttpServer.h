@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ class HttpServer {
   void run(RequestHandler& handler);
   // Any thread, also before run(): run() then returns at once.
   void stop();
+  // Runs `work` on one of the serving threads.
+  void post(std::function<void()> work);
 
  private:
   struct Impl;

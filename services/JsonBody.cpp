@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <set>
 
 #include "BadRequest.h"
 #include "NodeKey.h"
@@ -16,7 +19,7 @@ namespace {
 // anything the stored form drops. Records are stored as sent, so this runs on every write.
 class BodyScanner {
  public:
-  explicit BodyScanner(std::string_view text) : text_(text) {}
+  BodyScanner(std::string_view text, std::size_t pathDepth) : text_(text), pathDepth_(pathDepth) {}
 
   // Returns whether the body holds a null member or an empty object on the node chain.
   bool scan() {
@@ -62,9 +65,12 @@ class BodyScanner {
     }
   }
 
-  static void checkDepth(int depth) {
+  void checkDepth(int depth) const {
     if (depth > kMaxBodyDepth)
       throw BadRequest("body nests deeper than " + std::to_string(kMaxBodyDepth) + " levels");
+    if (pathDepth_ + static_cast<std::size_t>(depth) > kMaxTreeDepth)
+      throw BadRequest("value would lie deeper than " + std::to_string(kMaxTreeDepth) +
+                       " levels below the root");
   }
 
   void object(int depth, bool nodes) {
@@ -77,10 +83,13 @@ class BodyScanner {
       return;
     }
     std::string key;
+    std::set<std::string, std::less<>> keys;
     for (;;) {
       key.clear();
-      string(nodes ? &key : nullptr);
+      string(&key);
       if (nodes) checkNodeKey(key);
+      // Two members of one name would leave which one counts to whoever reads the record.
+      if (!keys.insert(key).second) throw BadRequest("body has a key twice in one object");
       space();
       expect(':');
       space();
@@ -122,6 +131,7 @@ class BodyScanner {
   }
 
   void number() {
+    const std::size_t start = at_;
     if (peek() == '-') ++at_;
     if (peek() == '0')
       ++at_;
@@ -136,6 +146,10 @@ class BodyScanner {
       if (peek() == '+' || peek() == '-') ++at_;
       digits();
     }
+    // Every reader of the record holds numbers as doubles: one past their range would be stored
+    // but could never be read back.
+    if (std::isinf(std::strtod(std::string(text_.substr(start, at_ - start)).c_str(), nullptr)))
+      throw BadRequest("number outside the range of a double");
   }
 
   unsigned hex4() {
@@ -245,14 +259,15 @@ class BodyScanner {
   }
 
   std::string_view text_;
+  std::size_t pathDepth_;
   std::size_t at_ = 0;
   bool needsPruning_ = false;
 };
 
 }  // namespace
 
-std::string storedText(std::string_view body) {
-  if (BodyScanner(body).scan()) return storedForm(nlohmann::json::parse(body)).dump();
+std::string storedText(std::string_view body, std::size_t pathDepth) {
+  if (BodyScanner(body, pathDepth).scan()) return storedForm(nlohmann::json::parse(body)).dump();
   constexpr std::string_view space = " \t\r\n";
   body.remove_prefix(body.find_first_not_of(space));  // a valid body has a value
   body.remove_suffix(body.size() - 1 - body.find_last_not_of(space));

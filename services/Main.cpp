@@ -10,12 +10,12 @@
 
 #include "Gate.h"
 #include "HttpServer.h"
-#include "JsonStore.h"
 #include "Options.h"
 #include "Provisioning.h"
 #include "RequestLog.h"
 #include "Routes.h"
 #include "SeedText.h"
+#include "SqliteStore.h"
 #include "StopSignals.h"
 
 namespace hatchery::services {
@@ -27,11 +27,12 @@ int serve(const Options& options) {
   // Before the store: the store's writer answers requests through the server until it stops.
   HttpServer server(options.limits, log);
   std::filesystem::create_directories(options.dataFolder);
-  JsonStore store(options.dataFolder / "database.sqlite3");
+  SqliteStore store(options.dataFolder, options.store);
   for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
 
   OpenGate gate;
-  Routes routes(store, gate, log, options.gameVersion);
+  Routes routes(store, gate, log, options.gameVersion,
+                [&server](std::function<void()> work) { server.post(std::move(work)); });
   const int port = server.bind(options.host, options.port);
 
   std::atomic<bool> finished = false;

@@ -22,6 +22,8 @@ NodePath parseNodePath(std::string_view target, std::string_view prefix) {
     std::string key = percentDecode(rest.substr(0, slash));
     checkNodeKey(key);
     path.keys.push_back(std::move(key));
+    if (path.keys.size() > kMaxTreeDepth)
+      throw BadRequest("path deeper than " + std::to_string(kMaxTreeDepth) + " keys");
     if (slash == std::string_view::npos) break;
     rest.remove_prefix(slash + 1);
   }

@@ -62,6 +62,9 @@ std::string usageText() {
          "  --read-timeout S      seconds to wait for the next piece of a body, or for the client to\n"
          "                        take the next piece of a reply (default 10)\n"
          "  --idle-timeout S      seconds a kept-open connection may wait for its next request (default 75)\n"
+         "  --cache-mib N         memory for the database's cache, whatever the data size (default 64)\n"
+         "  --disk-reserve-mib N  disk space held back so that deletes still work on a full disk (default "
+         "16)\n"
          "  --help                show this text\n";
 }
 
@@ -97,6 +100,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       limits.readTimeout = seconds(option, value);
     else if (option == "--idle-timeout")
       limits.idleTimeout = seconds(option, value);
+    else if (option == "--cache-mib")
+      options.store.cacheBytes = number(option, value, 1 << 20, 1) << 20;
+    else if (option == "--disk-reserve-mib")
+      options.store.reserveBytes = number(option, value, 1 << 20) << 20;
     else
       throw std::invalid_argument("unknown option: " + option);
   }

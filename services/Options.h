@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ServerLimits.h"
+#include "SqliteStoreSettings.h"
 
 namespace hatchery::services {
 
@@ -13,6 +14,7 @@ struct Options {
   std::filesystem::path dataFolder;
   std::string gameVersion;
   ServerLimits limits;
+  SqliteStoreSettings store;
   bool help = false;
 };
 

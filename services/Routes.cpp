@@ -1,18 +1,17 @@
 #include "Routes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "BadRequest.h"
 #include "ClockText.h"
 #include "ErrorBody.h"
 #include "Gate.h"
 #include "JsonBody.h"
-#include "JsonStore.h"
 #include "RequestLog.h"
-#include "SqliteConnection.h"
 
 namespace hatchery::services {
 namespace {
+
+// A read of up to this much is answered with a length; a bigger one is streamed as it is read.
+constexpr std::size_t kPlainReplyBytes = 256 * 1024;
 
 HttpResponse errorResponse(int status, std::string_view message) {
   HttpResponse response;
@@ -28,37 +27,10 @@ HttpResponse textResponse(std::string text) {
   return response;
 }
 
-HttpResponse jsonResponse(std::string text) {
-  HttpResponse response;
-  response.body = std::move(text);
-  return response;
-}
-
 HttpResponse methodNotAllowed(const char* allowed) {
   HttpResponse response = errorResponse(405, "method not allowed");
   response.headers.emplace_back("Allow", allowed);
   return response;
-}
-
-// Serves "" for every value the admission hides, at any depth below the node read.
-void hideValues(nlohmann::json& value, NodePath& keyPath, const Admission& admission) {
-  if (!value.is_object()) return;
-  for (auto& [key, member] : value.items()) {
-    keyPath.keys.push_back(key);
-    if (admission.hides(keyPath))
-      member = "";
-    else
-      hideValues(member, keyPath, admission);
-    keyPath.keys.pop_back();
-  }
-}
-
-std::string servedText(std::string text, NodePath path, const Admission& admission) {
-  if (!admission.hides || text == "null") return text;
-  nlohmann::json value = nlohmann::json::parse(text);
-  if (admission.hides(path)) return "\"\"";
-  hideValues(value, path, admission);
-  return value.dump();
 }
 
 Access accessOf(const std::string& method) {
@@ -66,21 +38,41 @@ Access accessOf(const std::string& method) {
   return method == "DELETE" ? Access::Delete : Access::Write;
 }
 
+// The rest of a big read, from the text already read on.
+class ReadBody final : public BodySource {
+ public:
+  ReadBody(std::unique_ptr<NodeRead> read, std::string start)
+      : read_(std::move(read)), start_(std::move(start)) {}
+  bool next(std::string& out) override {
+    if (!start_.empty()) {
+      out += start_;
+      start_.clear();
+      return true;
+    }
+    return read_->next(out);
+  }
+
+ private:
+  std::unique_ptr<NodeRead> read_;
+  std::string start_;
+};
+
 }  // namespace
 
-Routes::Routes(JsonStore& store, Gate& gate, RequestLog& log, std::string gameVersion)
-    : store_(store), gate_(gate), log_(log), gameVersion_(std::move(gameVersion)) {}
+Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion, Post post)
+    : store_(store), gate_(gate), log_(log), gameVersion_(std::move(gameVersion)), post_(std::move(post)) {}
 
 void Routes::handle(HttpRequest request, Responder respond) {
   const std::string_view path = targetPath(request.target);
   try {
-    if (path.starts_with(kDatabasePrefix)) return respond(database(request));
+    if (path.starts_with(kDatabasePrefix)) return database(request, respond);
     if (path.starts_with("/auth/")) {
       const PlainRequest plain{request.method, path, request.authorization, request.body};
       std::optional<PlainResponse> answer = gate_.handle(plain);
       if (!answer) return respond(errorResponse(404, "not found"));
-      HttpResponse response = jsonResponse(std::move(answer->body));
+      HttpResponse response;
       response.status = answer->status;
+      response.body = std::move(answer->body);
       return respond(std::move(response));
     }
     if (path == "/time" || path == "/GameVersion.php") {
@@ -89,6 +81,9 @@ void Routes::handle(HttpRequest request, Responder respond) {
           textResponse(path == "/time" ? clockText(std::chrono::system_clock::now()) : gameVersion_));
     }
     respond(errorResponse(404, "not found"));
+  } catch (const StoreError& failure) {
+    log_.note(std::string("storage failure: ") + failure.what());
+    respond(errorResponse(500, "storage failure"));
   } catch (const std::exception& failure) {
     log_.note(std::string("request failed: ") + failure.what());
     respond(errorResponse(500, "server error"));
@@ -97,25 +92,62 @@ void Routes::handle(HttpRequest request, Responder respond) {
 
 // Parses the node path, asks the gate, then reads or writes. Nothing is written unless every
 // check before the write has passed.
-HttpResponse Routes::database(const HttpRequest& request) {
+void Routes::database(const HttpRequest& request, const Responder& respond) {
   if (request.method != "GET" && request.method != "PUT" && request.method != "DELETE")
-    return methodNotAllowed("GET, PUT, DELETE");
+    return respond(methodNotAllowed("GET, PUT, DELETE"));
+  NodePath path;
+  Admission admission;
+  std::string text = "null";
   try {
-    const NodePath path = parseNodePath(request.target, kDatabasePrefix);
-    const Admission admission = gate_.admit(accessOf(request.method), path, request.authorization);
-    if (admission.refusal != 0) return errorResponse(admission.refusal, admission.message);
-    if (request.method == "GET") return jsonResponse(servedText(store_.read(path), path, admission));
-    std::string text = "null";
-    if (request.method == "PUT") text = storedText(request.body);
-    store_.write(path, text);
-    if (admission.afterCommit) admission.afterCommit(path, text);
-    return jsonResponse(std::move(text));
+    path = parseNodePath(request.target, kDatabasePrefix);
+    admission = gate_.admit(accessOf(request.method), path, request.authorization);
+    if (admission.refusal != 0) return respond(errorResponse(admission.refusal, admission.message));
+    if (request.method == "GET") return respond(read(path, admission));
+    if (request.method == "PUT") text = storedText(request.body, path.keys.size());
   } catch (const BadRequest& refused) {
-    return errorResponse(refused.status(), refused.what());
-  } catch (const StoreError& failure) {
-    log_.note(std::string("storage failure: ") + failure.what());
-    return errorResponse(500, "storage failure");
+    return respond(errorResponse(refused.status(), refused.what()));
   }
+  WriteCondition condition{request.ifMatch, request.ifNoneMatch};
+  store_.write(path, text, std::move(condition),
+               [this, path, text, admission = std::move(admission), respond](const WriteOutcome& outcome) {
+                 // Off the writer's thread, so that the gate's own work never holds up other writes.
+                 post_([this, path, text, admission, respond, outcome] {
+                   respond(answerWrite(outcome, path, text, admission));
+                 });
+               });
+}
+
+HttpResponse Routes::read(const NodePath& path, const Admission& admission) {
+  std::unique_ptr<NodeRead> read = store_.read(path, admission.hides);
+  HttpResponse response;
+  if (read->tag()) response.headers.emplace_back("ETag", *read->tag());
+  while (response.body.size() < kPlainReplyBytes)
+    if (!read->next(response.body)) return response;
+  response.stream = std::make_unique<ReadBody>(std::move(read), std::move(response.body));
+  response.body.clear();
+  return response;
+}
+
+HttpResponse Routes::answerWrite(const WriteOutcome& outcome, const NodePath& path, const std::string& text,
+                                 const Admission& admission) {
+  switch (outcome.kind) {
+    case WriteOutcome::Kind::PreconditionFailed:
+      return errorResponse(412, "precondition failed");
+    case WriteOutcome::Kind::DiskFull:
+      log_.note("storage full: " + outcome.message);
+      return errorResponse(507, "storage full");
+    case WriteOutcome::Kind::Failed:
+      log_.note("storage failure: " + outcome.message);
+      return errorResponse(500, "storage failure");
+    case WriteOutcome::Kind::Committed:
+      break;
+  }
+  if (!outcome.message.empty()) log_.note(outcome.message);
+  if (admission.afterCommit) admission.afterCommit(path, text);
+  HttpResponse response;
+  if (outcome.tag) response.headers.emplace_back("ETag", *outcome.tag);
+  response.body = text;
+  return response;
 }
 
 }  // namespace hatchery::services

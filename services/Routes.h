@@ -1,12 +1,15 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "HttpMessage.h"
+#include "NodePath.h"
+#include "Store.h"
 
 namespace hatchery::services {
 
 class Gate;
-class JsonStore;
+struct Admission;
 class RequestLog;
 
 inline constexpr const char* kDatabasePrefix = "/db/";
@@ -15,16 +18,23 @@ inline constexpr const char* kDatabasePrefix = "/db/";
 // version script at /GameVersion.php. Every other path answers 404, every other method 405.
 class Routes final : public RequestHandler {
  public:
-  Routes(JsonStore& store, Gate& gate, RequestLog& log, std::string gameVersion);
+  // Runs a piece of work on the threads that serve requests.
+  using Post = std::function<void(std::function<void()>)>;
+
+  Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion, Post post);
   void handle(HttpRequest request, Responder respond) override;
 
  private:
-  HttpResponse database(const HttpRequest& request);
+  void database(const HttpRequest& request, const Responder& respond);
+  HttpResponse read(const NodePath& path, const Admission& admission);
+  HttpResponse answerWrite(const WriteOutcome& outcome, const NodePath& path, const std::string& text,
+                           const Admission& admission);
 
-  JsonStore& store_;
+  Store& store_;
   Gate& gate_;
   RequestLog& log_;
   std::string gameVersion_;
+  Post post_;
 };
 
 }  // namespace hatchery::services

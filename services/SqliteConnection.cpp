@@ -3,25 +3,22 @@
 #include <sqlite3.h>
 
 namespace hatchery::services {
-namespace {
-
-[[noreturn]] void fail(sqlite3* db, const std::string& what) {
-  throw StoreError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+void failOn(sqlite3* db, const std::string& what) {
+  const int code = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
+  throw StoreError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"), code == SQLITE_FULL);
 }
-
-}  // namespace
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
   if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
                          nullptr) != SQLITE_OK)
-    fail(db, "prepare");
+    failOn(db, "prepare");
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement& Statement::bind(int index, std::string_view text) {
   if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) != SQLITE_OK)
-    fail(db_, "bind");
+    failOn(db_, "bind");
   return *this;
 }
 
@@ -29,8 +26,15 @@ bool Statement::step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  fail(db_, "step");
+  failOn(db_, "step");
 }
+
+Statement& Statement::bind(int index, std::int64_t number) {
+  if (sqlite3_bind_int64(stmt_, index, number) != SQLITE_OK) failOn(db_, "bind");
+  return *this;
+}
+
+std::int64_t Statement::number(int index) const { return sqlite3_column_int64(stmt_, index); }
 
 std::string_view Statement::column(int index) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
@@ -64,12 +68,11 @@ SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
 int SqliteConnection::changes() const { return sqlite3_changes(db_); }
 
 void SqliteConnection::execute(const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = std::string(sql) + ": " + (error ? error : "");
-    sqlite3_free(error);
-    throw StoreError(message);
-  }
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) failOn(db_, sql);
+}
+
+void SqliteConnection::rollback() {
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace hatchery::services

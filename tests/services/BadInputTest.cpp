@@ -13,6 +13,12 @@ struct BadRequestCase {
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+std::string deepPath(int keys) {
+  std::string path = "k";
+  for (int i = 1; i < keys; ++i) path += "/k";
+  return path;
+}
+
 const std::vector<BadRequestCase> kBadRequests = {
     {"body not JSON", "PUT", "/db/Players/bob.json", "{coins: 1}"},
     {"body empty", "PUT", "/db/Players/bob.json", ""},
@@ -68,6 +74,16 @@ const std::vector<BadRequestCase> kBadRequests = {
     {"cut UTF-8 sequence", "PUT", "/db/Players/%E2%82.json", "1"},
     {"broken escape", "PUT", "/db/Players/a%4.json", "1"},
     {"non-hex escape", "GET", "/db/Players/%ZZ.json", ""},
+    {"number past the double range", "PUT", "/db/Players/bob.json", "1e400"},
+    {"negative number past the double range", "PUT", "/db/Players/bob.json", "-1e400"},
+    {"number just past the double range", "PUT", "/db/Players/bob.json", R"({"coins": 1E309})"},
+    {"huge number in an array", "PUT", "/db/Players/bob.json", "[1, " + std::string(400, '9') + "]"},
+    {"key twice", "PUT", "/db/Players/bob.json", R"({"coins": 1, "coins": 2})"},
+    {"key twice, once escaped", "PUT", "/db/Players/bob.json", R"({"coins": 1, "\u0063oins": 2})"},
+    {"key twice in an array's object", "PUT", "/db/Players/bob.json", R"({"a": [{"x": 1, "x": 1}]})"},
+    {"path deeper than the tree allows", "GET", "/db/" + deepPath(129) + ".json", ""},
+    {"path of 4,080 keys", "DELETE", "/db/" + deepPath(4080) + ".json", ""},
+    {"path and body deeper together", "PUT", "/db/" + deepPath(100) + ".json", nested(29)},
 };
 
 class ServicesBadInputTest : public ServicesTest {

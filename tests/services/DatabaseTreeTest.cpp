@@ -118,6 +118,45 @@ TEST_F(ServicesTreeTest, EachSegmentIsDecodedOnItsOwn) {
   EXPECT_EQ(client->node("PlayersEmails/john%2Edoe"), json({{"Email", "john.doe"}}));
 }
 
+TEST_F(ServicesTreeTest, ArrayElementsReadAndWriteByTheirPosition) {
+  put("Players/bob/dLvl", {5, 6, 7});
+  EXPECT_EQ(client->node("Players/bob/dLvl/1"), 6);
+  for (const char* outside : {"3", "01", "-1", "x"})
+    EXPECT_EQ(client->node(std::string("Players/bob/dLvl/") + outside), nullptr) << outside;
+  put("Players/bob/dLvl/1", 9);
+  EXPECT_EQ(client->node("Players/bob/dLvl"), json({5, 9, 7}));
+  put("Players/bob/dLvl/3", 8);  // just past the end: appended
+  EXPECT_EQ(client->node("Players/bob/dLvl"), json({5, 9, 7, 8}));
+  remove("Players/bob/dLvl/3");  // the last: the array shortens
+  remove("Players/bob/dLvl/1");  // another: null keeps the others in place
+  EXPECT_EQ(client->node("Players/bob/dLvl"), json({5, nullptr, 7}));
+  put("Players/bob/dLvl/name", "x");  // not a position: the object it stands for
+  EXPECT_EQ(client->node("Players/bob/dLvl"), json({{"0", 5}, {"2", 7}, {"name", "x"}}));
+
+  put("Players/amy", {{"pets", {{{"n", "a"}}, {{"n", "b"}}}}});
+  put("Players/amy/pets/1/n", "c");
+  EXPECT_EQ(client->node("Players/amy/pets"), json({{{"n", "a"}}, {{"n", "c"}}}));
+  EXPECT_EQ(client->node("Players/amy/pets/0/n"), "a");
+}
+
+TEST_F(ServicesTreeTest, AWriteBelowABigStoredParentKeepsEverySibling) {
+  json month = json::object();
+  for (int i = 0; i < 3000; ++i) month["player" + std::to_string(i)] = {{"AFK", ""}};
+  put("AFKplayers/2021-3", month);
+  for (int i = 0; i < 50; ++i) {
+    put("AFKplayers/2021-3/new" + std::to_string(i), {{"AFK", "x"}});
+    month["new" + std::to_string(i)] = {{"AFK", "x"}};
+  }
+  remove("AFKplayers/2021-3/player7");
+  month.erase("player7");
+  put("AFKplayers/2021-3/player8/AFK", "y");
+  month["player8"]["AFK"] = "y";
+  EXPECT_EQ(client->node("AFKplayers/2021-3"), month);
+  EXPECT_EQ(client->node("AFKplayers/2021-3/player9"), json({{"AFK", ""}}));
+  restart();
+  EXPECT_EQ(client->node("AFKplayers"), json({{"2021-3", month}}));
+}
+
 TEST_F(ServicesTreeTest, RootHoldsEverything) {
   put("Players/bob", 1);
   const json root = client->get("/db/.json").json();

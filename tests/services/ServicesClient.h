@@ -11,6 +11,7 @@ namespace hatchery::test {
 struct Reply {
   int status = 0;  // 0 when no answer came
   std::string body;
+  std::string etag;  // the ETag header, "" when absent
   nlohmann::json json() const { return nlohmann::json::parse(body); }
 };
 
@@ -20,13 +21,16 @@ class ServicesClient {
   explicit ServicesClient(const ServicesProcess& services) : client_("127.0.0.1", services.port()) {
     client_.set_url_encode(false);
     client_.set_keep_alive(true);
+    client_.set_tcp_nodelay(true);
   }
 
   Reply get(const std::string& target) { return reply(client_.Get(target.c_str())); }
-  Reply put(const std::string& target, const std::string& body) {
-    return reply(client_.Put(target.c_str(), body, "application/json"));
+  Reply put(const std::string& target, const std::string& body, const httplib::Headers& headers = {}) {
+    return reply(client_.Put(target.c_str(), headers, body, "application/json"));
   }
-  Reply remove(const std::string& target) { return reply(client_.Delete(target.c_str())); }
+  Reply remove(const std::string& target, const httplib::Headers& headers = {}) {
+    return reply(client_.Delete(target.c_str(), headers));
+  }
 
   // The database node at `path` ("Players/bob" reads /db/Players/bob.json).
   nlohmann::json node(const std::string& path) { return get("/db/" + path + ".json").json(); }
@@ -34,7 +38,7 @@ class ServicesClient {
  private:
   static Reply reply(const httplib::Result& result) {
     if (!result) return {};
-    return {result->status, result->body};
+    return {result->status, result->body, result->get_header_value("ETag")};
   }
 
   httplib::Client client_;

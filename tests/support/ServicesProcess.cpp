@@ -24,16 +24,16 @@ namespace {
 constexpr const char* kListening = "listening on http://127.0.0.1:";
 
 std::filesystem::path makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hatchery-services-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    return pattern;
+  std::string pattern = (std::filesystem::temp_directory_path() / "hatchery-services-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  return pattern;
 }
 
 std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -41,10 +41,14 @@ std::string readFile(const std::filesystem::path& file) {
 ServicesProcess::ServicesProcess()
     : folder_(makeTempFolder()), dataFolder_(folder_ / "data"), outputFile_(folder_ / "output.log") {}
 
+ServicesProcess::ServicesProcess(std::filesystem::path dataFolder) : ServicesProcess() {
+  dataFolder_ = std::move(dataFolder);
+}
+
 ServicesProcess::~ServicesProcess() {
-    if (running()) kill9();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+  if (running()) kill9();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
 }
 
 std::filesystem::path ServicesProcess::binary() { return HATCHERY_SERVICES_BINARY; }
@@ -52,80 +56,80 @@ std::filesystem::path ServicesProcess::binary() { return HATCHERY_SERVICES_BINAR
 std::string ServicesProcess::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/db/"; }
 std::string ServicesProcess::timeUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time"; }
 std::string ServicesProcess::versionUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/GameVersion.php";
+  return "http://127.0.0.1:" + std::to_string(port_) + "/GameVersion.php";
 }
 
 std::string ServicesProcess::output() const { return readFile(outputFile_); }
 
 void ServicesProcess::start(const std::vector<std::string>& extraArguments) {
-    if (running()) throw std::logic_error("hatchery-services is already running");
-    // The same port again after a restart, unless another program took it meanwhile.
-    if (port_ != 0 && launch(port_, extraArguments)) return;
-    if (!launch(0, extraArguments))
-        throw std::runtime_error("hatchery-services did not start:\n" + output());
+  if (running()) throw std::logic_error("hatchery-services is already running");
+  // The same port again after a restart, unless another program took it meanwhile.
+  if (port_ != 0 && launch(port_, extraArguments)) return;
+  if (!launch(0, extraArguments)) throw std::runtime_error("hatchery-services did not start:\n" + output());
 }
 
 bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArguments) {
-    std::vector<std::string> arguments = {binary().string(), "--host", "127.0.0.1", "--port",
-                                          std::to_string(port), "--data", dataFolder_.string()};
-    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+  std::vector<std::string> arguments = {binary().string(),    "--host", "127.0.0.1",         "--port",
+                                        std::to_string(port), "--data", dataFolder_.string()};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
-    const size_t seen = output().size();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) {
-        pid_ = -1;
-        throw std::runtime_error("cannot run " + arguments[0]);
-    }
+  const size_t seen = output().size();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
+                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) {
+    pid_ = -1;
+    throw std::runtime_error("cannot run " + arguments[0]);
+  }
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const std::string text = output().substr(seen);
-        if (const size_t at = text.find(kListening); at != std::string::npos) {
-            port_ = std::atoi(text.c_str() + at + std::char_traits<char>::length(kListening));
-            return true;
-        }
-        if (waitForExit(0) >= 0) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::string text = output().substr(seen);
+    if (const size_t at = text.find(kListening); at != std::string::npos) {
+      port_ = std::atoi(text.c_str() + at + std::char_traits<char>::length(kListening));
+      return true;
     }
-    kill9();
-    return false;
+    if (waitForExit(0) >= 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill9();
+  return false;
 }
 
 int ServicesProcess::waitForExit(int timeoutMillis) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
-    for (;;) {
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        if (std::chrono::steady_clock::now() >= deadline) return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
+    if (std::chrono::steady_clock::now() >= deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 int ServicesProcess::stop(int signal) {
-    if (!running()) return -1;
-    ::kill(pid_, signal);
-    // Open keep-alive connections may hold the stop for their idle time-out.
-    const int status = waitForExit(15000);
-    if (status >= 0) return status;
-    kill9();
-    return -1;
+  if (!running()) return -1;
+  ::kill(pid_, signal);
+  // Open keep-alive connections may hold the stop for their idle time-out.
+  const int status = waitForExit(15000);
+  if (status >= 0) return status;
+  kill9();
+  return -1;
 }
 
 void ServicesProcess::kill9() {
-    if (!running()) return;
-    ::kill(pid_, SIGKILL);
-    waitForExit(15000);
+  if (!running()) return;
+  ::kill(pid_, SIGKILL);
+  waitForExit(15000);
 }
 
 }  // namespace hatchery::test

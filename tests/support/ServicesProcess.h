@@ -11,38 +11,40 @@ namespace hatchery::test {
 // Runs the real hatchery-services as a child process on a free 127.0.0.1 port with a data folder
 // of its own, removed with the object. A restart keeps the data folder and, when it can, the port.
 class ServicesProcess {
-public:
-    ServicesProcess();
-    ~ServicesProcess();
-    ServicesProcess(const ServicesProcess&) = delete;
-    ServicesProcess& operator=(const ServicesProcess&) = delete;
+ public:
+  ServicesProcess();
+  // Keeps the data in `dataFolder` (made if missing, left in place) instead.
+  explicit ServicesProcess(std::filesystem::path dataFolder);
+  ~ServicesProcess();
+  ServicesProcess(const ServicesProcess&) = delete;
+  ServicesProcess& operator=(const ServicesProcess&) = delete;
 
-    // Starts the program and waits until it listens; `extraArguments` go on its command line.
-    // Throws std::runtime_error with the program's output when it does not come up.
-    void start(const std::vector<std::string>& extraArguments = {});
-    // Asks the program to stop (SIGTERM, or `signal`) and waits; returns its exit status.
-    int stop(int signal = SIGTERM);
-    // Kills the program with SIGKILL, as a crash would, and waits.
-    void kill9();
-    bool running() const { return pid_ > 0; }
+  // Starts the program and waits until it listens; `extraArguments` go on its command line.
+  // Throws std::runtime_error with the program's output when it does not come up.
+  void start(const std::vector<std::string>& extraArguments = {});
+  // Asks the program to stop (SIGTERM, or `signal`) and waits; returns its exit status.
+  int stop(int signal = SIGTERM);
+  // Kills the program with SIGKILL, as a crash would, and waits.
+  void kill9();
+  bool running() const { return pid_ > 0; }
 
-    int port() const { return port_; }
-    std::string baseUrl() const;     // "http://127.0.0.1:P/db/"
-    std::string timeUrl() const;     // "http://127.0.0.1:P/time"
-    std::string versionUrl() const;  // "http://127.0.0.1:P/GameVersion.php"
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
-    std::string output() const;  // everything the program printed so far
-    static std::filesystem::path binary();
+  int port() const { return port_; }
+  std::string baseUrl() const;     // "http://127.0.0.1:P/db/"
+  std::string timeUrl() const;     // "http://127.0.0.1:P/time"
+  std::string versionUrl() const;  // "http://127.0.0.1:P/GameVersion.php"
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  std::string output() const;  // everything the program printed so far
+  static std::filesystem::path binary();
 
-private:
-    bool launch(int port, const std::vector<std::string>& extraArguments);
-    int waitForExit(int timeoutMillis);
+ private:
+  bool launch(int port, const std::vector<std::string>& extraArguments);
+  int waitForExit(int timeoutMillis);
 
-    std::filesystem::path folder_;
-    std::filesystem::path dataFolder_;
-    std::filesystem::path outputFile_;
-    pid_t pid_ = -1;
-    int port_ = 0;
+  std::filesystem::path folder_;
+  std::filesystem::path dataFolder_;
+  std::filesystem::path outputFile_;
+  pid_t pid_ = -1;
+  int port_ = 0;
 };
 
 }  // namespace hatchery::test
