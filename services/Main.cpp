@@ -23,7 +23,7 @@ namespace {
 
 int serve(const Options& options) {
   blockStopSignals();
-  RequestLog log(STDOUT_FILENO);
+  RequestLog log(options.log);
   // Before the store: the store's writer answers requests through the server until it stops.
   HttpServer server(options.limits, log);
   std::filesystem::create_directories(options.dataFolder);
@@ -40,8 +40,11 @@ int serve(const Options& options) {
     server.stop();
     return finished.load();
   });
-  log.note("hatchery-services listening on http://" + options.host + ":" + std::to_string(port) +
-           "/ (data in " + options.dataFolder.string() + ")");
+  const std::string listening = "hatchery-services listening on http://" + options.host + ":" +
+                                std::to_string(port) + "/ (data in " + options.dataFolder.string() + ")";
+  log.note(listening);
+  // Whoever started the program learns the address there, wherever the log goes.
+  if (!options.log.file.empty()) std::printf("%s\n", listening.c_str()), std::fflush(stdout);
   server.run(routes);
   finished = true;
   log.note("stopped");

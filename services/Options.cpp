@@ -65,6 +65,9 @@ std::string usageText() {
          "  --cache-mib N         memory for the database's cache, whatever the data size (default 64)\n"
          "  --disk-reserve-mib N  disk space held back so that deletes still work on a full disk (default "
          "16)\n"
+         "  --log-file FILE       write the log to FILE instead of standard output\n"
+         "  --log-max-kib N       rotate the log file once it reaches N KiB (default 65536)\n"
+         "  --log-keep N          rotated log files kept, FILE.1 the newest (default 3)\n"
          "  --help                show this text\n";
 }
 
@@ -102,6 +105,12 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       limits.idleTimeout = seconds(option, value);
     else if (option == "--cache-mib")
       options.store.cacheBytes = number(option, value, 1 << 20, 1) << 20;
+    else if (option == "--log-file")
+      options.log.file = value;
+    else if (option == "--log-max-kib")
+      options.log.maxFileBytes = number(option, value, 1 << 30, 1) << 10;
+    else if (option == "--log-keep")
+      options.log.keptFiles = number(option, value, 1000);
     else if (option == "--disk-reserve-mib")
       options.store.reserveBytes = number(option, value, 1 << 20) << 20;
     else

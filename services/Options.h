@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LogOutput.h"
 #include "ServerLimits.h"
 #include "SqliteStoreSettings.h"
 
@@ -15,6 +16,7 @@ struct Options {
   std::string gameVersion;
   ServerLimits limits;
   SqliteStoreSettings store;
+  LogSettings log;
   bool help = false;
 };
 

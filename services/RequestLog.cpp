@@ -1,8 +1,6 @@
 #include "RequestLog.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -37,24 +35,65 @@ std::string printable(std::string_view text) {
   return out;
 }
 
+constexpr std::size_t kMaxBufferedBytes = 4 * 1024 * 1024;
+constexpr auto kFinalWait = std::chrono::seconds(2);
+
 }  // namespace
+
+RequestLog::RequestLog(const LogSettings& settings)
+    : shared_(std::make_shared<Shared>(settings)), thread_([shared = shared_] { run(*shared); }) {}
+
+RequestLog::~RequestLog() {
+  std::unique_lock lock(shared_->mutex);
+  shared_->stopping = true;
+  shared_->wake.notify_one();
+  if (shared_->finished.wait_for(lock, kFinalWait, [this] { return shared_->done; })) {
+    lock.unlock();
+    thread_.join();
+  } else {
+    thread_.detach();  // blocked on an output nobody reads: the process ends without it
+  }
+}
 
 void RequestLog::request(std::string_view method, std::string_view target, int status, double millis) {
   char duration[32];
   std::snprintf(duration, sizeof duration, "%.2fms", millis);
-  emit(utcStamp() + " " + printable(method) + " " + printable(targetPath(target)) + " " +
+  push(utcStamp() + " " + printable(method) + " " + printable(targetPath(target)) + " " +
        std::to_string(status) + " " + duration + "\n");
 }
 
-void RequestLog::note(std::string_view line) { emit(std::string(line) + "\n"); }
+void RequestLog::note(std::string_view line) { push(std::string(line) + "\n"); }
 
-void RequestLog::emit(std::string line) {
-  for (std::string_view rest = line; !rest.empty();) {
-    const ssize_t written = ::write(fd_, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // a log that cannot be written must not stop the services
-    rest.remove_prefix(static_cast<std::size_t>(written));
+void RequestLog::push(std::string line) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->buffer.size() + line.size() > kMaxBufferedBytes) {
+      ++shared_->dropped;
+      return;
+    }
+    shared_->buffer += line;
   }
+  shared_->wake.notify_one();
+}
+
+void RequestLog::run(Shared& shared) {
+  std::string writing;
+  std::unique_lock lock(shared.mutex);
+  for (;;) {
+    shared.wake.wait(lock, [&] { return shared.stopping || !shared.buffer.empty() || shared.dropped > 0; });
+    if (shared.buffer.empty() && shared.dropped == 0) break;  // stopping, and everything written
+    writing.swap(shared.buffer);
+    if (shared.dropped > 0) {
+      writing += std::to_string(shared.dropped) + " log lines dropped: the log was not taken fast enough\n";
+      shared.dropped = 0;
+    }
+    lock.unlock();
+    shared.output.write(writing);
+    writing.clear();
+    lock.lock();
+  }
+  shared.done = true;
+  shared.finished.notify_all();
 }
 
 }  // namespace hatchery::services

@@ -23,15 +23,17 @@ ProgramRun runProgram(const std::string& arguments) {
 TEST(ServicesProgram, HelpDescribesTheOptions) {
   const ProgramRun run = runProgram("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* option : {"--port", "--data", "--host", "--game-version", "--max-body", "--threads",
-                             "--max-connections", "--header-timeout", "--read-timeout", "--idle-timeout"})
+  for (const char* option :
+       {"--port", "--data", "--host", "--game-version", "--max-body", "--threads", "--max-connections",
+        "--header-timeout", "--read-timeout", "--idle-timeout", "--cache-mib", "--disk-reserve-mib",
+        "--log-file", "--log-max-kib", "--log-keep"})
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
 TEST(ServicesProgram, BadCommandLinesAreRefused) {
-  for (const char* arguments :
-       {"--bogus", "--port", "--port 70000", "--port x", "--max-body -1", "--threads 0",
-        "--max-connections 0", "--header-timeout 0", "--idle-timeout x", "--read-timeout -1"})
+  for (const char* arguments : {"--bogus", "--port", "--port 70000", "--port x", "--max-body -1",
+                                "--threads 0", "--max-connections 0", "--header-timeout 0",
+                                "--idle-timeout x", "--read-timeout -1", "--cache-mib 0", "--log-max-kib 0"})
     EXPECT_EQ(runProgram(arguments).status, 2) << arguments;
 }
 

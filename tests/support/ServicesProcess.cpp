@@ -47,6 +47,7 @@ ServicesProcess::ServicesProcess(std::filesystem::path dataFolder) : ServicesPro
 
 ServicesProcess::~ServicesProcess() {
   if (running()) kill9();
+  if (pipe_ >= 0) ::close(pipe_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
@@ -59,7 +60,13 @@ std::string ServicesProcess::versionUrl() const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/GameVersion.php";
 }
 
-std::string ServicesProcess::output() const { return readFile(outputFile_); }
+std::string ServicesProcess::output() const {
+  if (pipe_ < 0) return readFile(outputFile_);
+  char buffer[65536];
+  for (ssize_t n; (n = ::read(pipe_, buffer, sizeof buffer)) > 0;)
+    piped_.append(buffer, static_cast<size_t>(n));
+  return piped_;
+}
 
 void ServicesProcess::start(const std::vector<std::string>& extraArguments) {
   if (running()) throw std::logic_error("hatchery-services is already running");
@@ -76,14 +83,25 @@ bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArgu
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
-  const size_t seen = output().size();
+  const size_t seen = unread_ ? 0 : output().size();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
-                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+  int ends[2] = {-1, -1};
+  if (unread_) {
+    if (pipe_ >= 0) ::close(pipe_);
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    pipe_ = ends[0];
+    piped_.clear();
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+  }
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (ends[1] >= 0) ::close(ends[1]);
   if (failed) {
     pid_ = -1;
     throw std::runtime_error("cannot run " + arguments[0]);

@@ -34,6 +34,9 @@ class ServicesProcess {
   std::string versionUrl() const;  // "http://127.0.0.1:P/GameVersion.php"
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   std::string output() const;  // everything the program printed so far
+  // From the next start on, the program's output goes to a pipe that is read only when output()
+  // is called, as a log nobody reads would be.
+  void leaveOutputUnread() { unread_ = true; }
   static std::filesystem::path binary();
 
  private:
@@ -44,6 +47,9 @@ class ServicesProcess {
   std::filesystem::path dataFolder_;
   std::filesystem::path outputFile_;
   pid_t pid_ = -1;
+  bool unread_ = false;
+  int pipe_ = -1;
+  mutable std::string piped_;
   int port_ = 0;
 };
 
