@@ -34,6 +34,8 @@ std::optional<std::string> optionalHeader(const http::request_header<>& header, 
 }
 
 // Errors after which the client cannot or will not read an answer.
+thread_local const net::execution_context* servingLoop = nullptr;
+
 bool isHangUp(const boost::system::error_code& error) {
   return error == beast::error::timeout || error == net::error::eof || error == http::error::end_of_stream ||
          error == http::error::partial_message || error == net::error::connection_reset ||
@@ -41,6 +43,8 @@ bool isHangUp(const boost::system::error_code& error) {
 }
 
 }  // namespace
+
+void HttpConnection::markServingThread(const net::execution_context& loop) { servingLoop = &loop; }
 
 HttpConnection::HttpConnection(net::ip::tcp::socket socket, const ServerLimits& limits,
                                RequestHandler& handler, RequestLog& log, std::shared_ptr<void> onClosed)
@@ -129,12 +133,15 @@ void HttpConnection::dispatch() {
   request.body = std::move(message.body());
   parser_.reset();
   handler_.handle(std::move(request), [self = shared_from_this()](HttpResponse response) {
+    if (&net::query(self->stream_.get_executor(), net::execution::context) == servingLoop)
+      return self->send(std::move(response));
     net::post(self->stream_.get_executor(),
               [self, response = std::move(response)]() mutable { self->send(std::move(response)); });
   });
 }
 
 void HttpConnection::send(HttpResponse response) {
+  if (response.beforeSending) response.beforeSending();
   logAnswer(response.status);
   if (response.stream) return sendStreamHead(response);
   sendPlain(response);

@@ -28,6 +28,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   HttpConnection(boost::asio::ip::tcp::socket socket, const ServerLimits& limits, RequestHandler& handler,
                  RequestLog& log, std::shared_ptr<void> onClosed);
   void start();
+  // Tells that the calling thread runs `loop`, so answers made on it need no hand-over.
+  static void markServingThread(const boost::asio::execution_context& loop);
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -33,6 +33,9 @@ struct HttpResponse {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   std::unique_ptr<BodySource> stream;  // when set, sent chunked instead of `body`
+  // Runs on the connection's own thread just before the response goes out: work that should not
+  // hold up the thread that made the response.
+  std::function<void()> beforeSending;
 };
 
 // Hands a response back to its connection; may be called from any thread, exactly once.

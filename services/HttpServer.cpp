@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -42,23 +42,29 @@ struct HttpServer::Impl {
         files > kReservedFiles + kMaxRefusing ? files - kReservedFiles - kMaxRefusing : 16;
     if (limits.maxConnections == 0 || limits.maxConnections > fit) limits.maxConnections = fit;
     if (limits.threads == 0) limits.threads = std::max(2u, std::thread::hardware_concurrency());
+    // One event loop per thread, each serving its own share of the connections: threads never
+    // contend for one loop, and a connection's handlers never run two at a time.
+    for (std::size_t i = 0; i < limits.threads; ++i) loops.push_back(std::make_unique<net::io_context>(1));
+    acceptor.emplace(*loops.front());
+    retry.emplace(*loops.front());
   }
 
+  net::io_context& nextLoop() { return *loops[next++ % loops.size()]; }
+
   void accept() {
-    acceptor.async_accept(net::make_strand(ioc),
-                          [this](const boost::system::error_code& error, tcp::socket socket) {
-                            if (error == net::error::operation_aborted) return;
-                            if (error) {
-                              // Out of files or memory for a moment: try again shortly instead of spinning.
-                              retry.expires_after(std::chrono::milliseconds(50));
-                              retry.async_wait([this](const boost::system::error_code& failed) {
-                                if (!failed) accept();
-                              });
-                              return;
-                            }
-                            admit(std::move(socket));
-                            accept();
-                          });
+    acceptor->async_accept(nextLoop(), [this](const boost::system::error_code& error, tcp::socket socket) {
+      if (error == net::error::operation_aborted) return;
+      if (error) {
+        // Out of files or memory for a moment: try again shortly instead of spinning.
+        retry->expires_after(std::chrono::milliseconds(50));
+        retry->async_wait([this](const boost::system::error_code& failed) {
+          if (!failed) accept();
+        });
+        return;
+      }
+      admit(std::move(socket));
+      accept();
+    });
   }
 
   void admit(tcp::socket socket) {
@@ -89,10 +95,11 @@ struct HttpServer::Impl {
   std::shared_ptr<std::atomic<std::size_t>> open = std::make_shared<std::atomic<std::size_t>>(0);
   std::atomic<std::size_t> refusing{0};
   RequestHandler* handler = nullptr;
+  std::atomic<std::size_t> next{0};
   // Destroyed before the members above, since pending handlers refer to them.
-  net::io_context ioc;
-  tcp::acceptor acceptor{ioc};
-  net::steady_timer retry{ioc};
+  std::vector<std::unique_ptr<net::io_context>> loops;
+  std::optional<tcp::acceptor> acceptor;
+  std::optional<net::steady_timer> retry;
 };
 
 HttpServer::HttpServer(const ServerLimits& limits, RequestLog& log)
@@ -103,11 +110,11 @@ HttpServer::~HttpServer() = default;
 int HttpServer::bind(const std::string& host, int port) {
   try {
     const tcp::endpoint endpoint(net::ip::make_address(host), static_cast<unsigned short>(port));
-    impl_->acceptor.open(endpoint.protocol());
-    impl_->acceptor.set_option(net::socket_base::reuse_address(true));
-    impl_->acceptor.bind(endpoint);
-    impl_->acceptor.listen(net::socket_base::max_listen_connections);
-    return impl_->acceptor.local_endpoint().port();
+    impl_->acceptor->open(endpoint.protocol());
+    impl_->acceptor->set_option(net::socket_base::reuse_address(true));
+    impl_->acceptor->bind(endpoint);
+    impl_->acceptor->listen(net::socket_base::max_listen_connections);
+    return impl_->acceptor->local_endpoint().port();
   } catch (const std::exception& error) {
     throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " + error.what());
   }
@@ -117,13 +124,19 @@ void HttpServer::run(RequestHandler& handler) {
   impl_->handler = &handler;
   impl_->accept();
   std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < impl_->limits.threads; ++i) threads.emplace_back([this] { impl_->ioc.run(); });
-  impl_->ioc.run();
+  for (std::size_t i = 1; i < impl_->loops.size(); ++i)
+    threads.emplace_back([loop = impl_->loops[i].get()] {
+      const auto work = net::make_work_guard(*loop);  // a loop with no connection yet waits for one
+      HttpConnection::markServingThread(*loop);
+      loop->run();
+    });
+  HttpConnection::markServingThread(*impl_->loops.front());
+  impl_->loops.front()->run();
   for (auto& thread : threads) thread.join();
 }
 
-void HttpServer::stop() { impl_->ioc.stop(); }
-
-void HttpServer::post(std::function<void()> work) { net::post(impl_->ioc, std::move(work)); }
+void HttpServer::stop() {
+  for (auto& loop : impl_->loops) loop->stop();
+}
 
 }  // namespace hatchery::services

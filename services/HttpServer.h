@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +25,6 @@ class HttpServer {
   void run(RequestHandler& handler);
   // Any thread, also before run(): run() then returns at once.
   void stop();
-  // Runs `work` on one of the serving threads.
-  void post(std::function<void()> work);
 
  private:
   struct Impl;

@@ -31,8 +31,7 @@ int serve(const Options& options) {
   for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
 
   OpenGate gate;
-  Routes routes(store, gate, log, options.gameVersion,
-                [&server](std::function<void()> work) { server.post(std::move(work)); });
+  Routes routes(store, gate, log, options.gameVersion);
   const int port = server.bind(options.host, options.port);
 
   std::atomic<bool> finished = false;

@@ -59,8 +59,8 @@ class ReadBody final : public BodySource {
 
 }  // namespace
 
-Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion, Post post)
-    : store_(store), gate_(gate), log_(log), gameVersion_(std::move(gameVersion)), post_(std::move(post)) {}
+Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion)
+    : store_(store), gate_(gate), log_(log), gameVersion_(std::move(gameVersion)) {}
 
 void Routes::handle(HttpRequest request, Responder respond) {
   const std::string_view path = targetPath(request.target);
@@ -110,10 +110,7 @@ void Routes::database(const HttpRequest& request, const Responder& respond) {
   WriteCondition condition{request.ifMatch, request.ifNoneMatch};
   store_.write(path, text, std::move(condition),
                [this, path, text, admission = std::move(admission), respond](const WriteOutcome& outcome) {
-                 // Off the writer's thread, so that the gate's own work never holds up other writes.
-                 post_([this, path, text, admission, respond, outcome] {
-                   respond(answerWrite(outcome, path, text, admission));
-                 });
+                 respond(answerWrite(outcome, path, text, admission));
                });
 }
 
@@ -143,8 +140,10 @@ HttpResponse Routes::answerWrite(const WriteOutcome& outcome, const NodePath& pa
       break;
   }
   if (!outcome.message.empty()) log_.note(outcome.message);
-  if (admission.afterCommit) admission.afterCommit(path, text);
   HttpResponse response;
+  // Off the writer's thread, so that the gate's own work never holds up other writes.
+  if (admission.afterCommit)
+    response.beforeSending = [afterCommit = admission.afterCommit, path, text] { afterCommit(path, text); };
   if (outcome.tag) response.headers.emplace_back("ETag", *outcome.tag);
   response.body = text;
   return response;

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "HttpMessage.h"
@@ -18,10 +17,7 @@ inline constexpr const char* kDatabasePrefix = "/db/";
 // version script at /GameVersion.php. Every other path answers 404, every other method 405.
 class Routes final : public RequestHandler {
  public:
-  // Runs a piece of work on the threads that serve requests.
-  using Post = std::function<void(std::function<void()>)>;
-
-  Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion, Post post);
+  Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion);
   void handle(HttpRequest request, Responder respond) override;
 
  private:
@@ -34,7 +30,6 @@ class Routes final : public RequestHandler {
   Gate& gate_;
   RequestLog& log_;
   std::string gameVersion_;
-  Post post_;
 };
 
 }  // namespace hatchery::services

@@ -13,7 +13,7 @@ constexpr std::size_t kPieceBytes = 64 * 1024;
 SqliteNodeRead::SqliteNodeRead(ReaderPool::Lease lease, const NodePath& path, HidePredicate hides,
                                const std::string& databaseId)
     : lease_(std::move(lease)), path_(path), hides_(std::move(hides)), key_(rowKey(path)) {
-  lease_->connection().execute("BEGIN");
+  lease_->beginRead();
   open_ = true;
   if (std::optional<Holder> holder = findHolder(*lease_, path_)) {
     const nlohmann::json value =
@@ -52,7 +52,7 @@ SqliteNodeRead::~SqliteNodeRead() {
 void SqliteNodeRead::end() {
   walk_.reset();
   text_.reset();
-  lease_->connection().execute("COMMIT");
+  lease_->endRead();
   open_ = false;
 }
 

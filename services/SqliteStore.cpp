@@ -2,13 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "SqliteNodeRead.h"
 
 namespace hatchery::services {
 namespace {
 
 void setCache(TreeTable& table, std::size_t bytes) {
-  // Each connection may use the whole cache; the process-wide limit keeps them within it together.
   const std::string pragma = "PRAGMA cache_size=-" + std::to_string(bytes / 1024);
   table.connection().execute(pragma.c_str());
 }
@@ -17,13 +18,18 @@ void setCache(TreeTable& table, std::size_t bytes) {
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder, const SqliteStoreSettings& settings)
     : file_(folder / "database.sqlite3"), reserve_(folder / "disk-reserve", settings.reserveBytes) {
-  sqlite3_soft_heap_limit64(static_cast<sqlite3_int64>(settings.cacheBytes));
+  // No count of SQLite's memory: it would have every allocation of every thread take one lock.
+  // Refused, harmlessly, once SQLite is in use.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   auto table = std::make_unique<TreeTable>(file_);
   table->connection().execute("PRAGMA wal_autocheckpoint=0");         // the checkpointer's job
   table->connection().execute("PRAGMA journal_size_limit=67108864");  // an emptied log shrinks to 64 MiB
-  setCache(*table, settings.cacheBytes);
+  // The cache is shared out, half to the writer, which reads back what it writes, and half among
+  // the readers: together they never hold more, whatever the data size.
+  setCache(*table, settings.cacheBytes / 2);
   writer_ = std::make_unique<WriteQueue>(std::move(table), reserve_, folder);
-  const std::size_t cacheBytes = settings.cacheBytes;
+  const std::size_t cacheBytes =
+      std::max<std::size_t>(settings.cacheBytes / 2 / settings.maxReaders, 64 * 1024);
   readers_ = std::make_unique<ReaderPool>(file_, settings.maxReaders, [cacheBytes](TreeTable& reader) {
     setCache(reader, cacheBytes);
     reader.connection().execute("PRAGMA query_only=1");

@@ -24,7 +24,9 @@ SqliteConnection& prepared(SqliteConnection& connection) {
 
 TreeTable::TreeTable(const std::filesystem::path& file)
     : connection_(file),
-      selectKey_(prepared(connection_).handle(), "SELECT value FROM nodes WHERE key = ?1"),
+      begin_(prepared(connection_).handle(), "BEGIN"),
+      commit_(connection_.handle(), "COMMIT"),
+      selectKey_(connection_.handle(), "SELECT value FROM nodes WHERE key = ?1"),
       selectAny_(connection_.handle(), "SELECT 1 FROM nodes WHERE key >= ?1 AND key < ?2 LIMIT 1"),
       selectRange_(connection_.handle(),
                    "SELECT key, value FROM nodes WHERE key >= ?1 AND key < ?2 ORDER BY key"),
@@ -44,6 +46,16 @@ TreeTable::TreeTable(const std::filesystem::path& file)
       selectMeta_(connection_.handle(), "SELECT value FROM meta WHERE name = ?1"),
       upsertMeta_(connection_.handle(),
                   "INSERT INTO meta(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = ?2") {
+}
+
+void TreeTable::beginRead() {
+  Use use(begin_);
+  use->step();
+}
+
+void TreeTable::endRead() {
+  Use use(commit_);
+  use->step();
 }
 
 std::optional<std::string> TreeTable::row(const std::string& key) {

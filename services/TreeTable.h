@@ -17,6 +17,9 @@ class TreeTable {
   explicit TreeTable(const std::filesystem::path& file);
 
   SqliteConnection& connection() { return connection_; }
+  // A read transaction, with statements prepared once: reads are many and small.
+  void beginRead();
+  void endRead();
 
   std::optional<std::string> row(const std::string& key);
   bool anyRow(const std::string& start, const std::string& end);
@@ -55,6 +58,8 @@ class TreeTable {
   std::int64_t stamp(Statement& select, const std::string& key);
 
   SqliteConnection connection_;
+  Statement begin_;
+  Statement commit_;
   Statement selectKey_;
   Statement selectAny_;
   Statement selectRange_;

@@ -25,8 +25,9 @@ WriteOutcome TreeWriter::apply(const WriteJob& job, std::int64_t version) {
     exists = table_.anyRow(key, rangeEnd(key));
   }
   WriteOutcome outcome;
-  if (!conditionHolds(job.condition,
-                      exists ? std::optional(tagOf(table_, path, databaseId_)) : std::nullopt)) {
+  const bool conditional = job.condition.ifMatch || job.condition.ifNoneMatch;
+  if (conditional && !conditionHolds(job.condition, exists ? std::optional(tagOf(table_, path, databaseId_))
+                                                           : std::nullopt)) {
     outcome.kind = WriteOutcome::Kind::PreconditionFailed;
     return outcome;
   }

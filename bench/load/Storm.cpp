@@ -1,0 +1,162 @@
+#include "Storm.h"
+
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Latencies.h"
+#include "LoadRecord.h"
+
+namespace hatchery::bench {
+namespace {
+
+namespace net = boost::asio;
+namespace http = boost::beast::http;
+using net::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kCycle = std::chrono::seconds(7);
+constexpr auto kAnswerWithin = std::chrono::seconds(10);
+
+struct Shared {
+  const StormTarget& target;
+  tcp::endpoint endpoint;
+  Clock::time_point end;
+  Latencies latencies;
+  std::atomic<long> errors{0};
+};
+
+class Player : public std::enable_shared_from_this<Player> {
+ public:
+  Player(net::io_context& io, Shared& shared, int id)
+      : shared_(shared), id_(id), socket_(io), timer_(io), deadline_(io) {
+    player_ = loadRecord(id, 0, 4096);
+    eggs_ = loadRecord(id, 0, 1024);
+  }
+
+  void start(Clock::duration offset) {
+    next_ = Clock::now() + offset;
+    wait();
+  }
+
+ private:
+  void wait() {
+    if (next_ >= shared_.end) return;
+    timer_.expires_at(next_);
+    timer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+      if (!error) self->cycle(0);
+    });
+  }
+
+  void cycle(int step) {
+    if (step == 3) {
+      next_ += kCycle;
+      return wait();
+    }
+    if (!socket_.is_open()) {
+      boost::system::error_code failed;
+      socket_.connect(shared_.endpoint, failed);
+      if (failed) {
+        ++shared_.errors;
+        socket_.close();
+        return cycle(step + 1);
+      }
+      socket_.set_option(tcp::no_delay(true));
+    }
+    request_ = {};
+    request_.version(11);
+    request_.set(http::field::host, shared_.target.host);
+    request_.set(http::field::content_type, "application/json");
+    if (step == 2) {
+      request_.method(http::verb::get);
+      request_.target(shared_.target.sharedPath);
+    } else {
+      request_.method(http::verb::put);
+      request_.target(step == 0 ? shared_.target.playerPath(id_) : shared_.target.eggsPath(id_));
+      request_.body() = step == 0 ? player_ : eggs_;
+    }
+    request_.prepare_payload();
+    started_ = Clock::now();
+    deadline_.expires_after(kAnswerWithin);
+    deadline_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+      if (!error) self->socket_.close();  // no answer in time: counted when the read fails
+    });
+    http::async_write(
+        socket_, request_, [self = shared_from_this(), step](boost::system::error_code error, std::size_t) {
+          if (error) return self->failed(step);
+          self->response_ = {};
+          http::async_read(
+              self->socket_, self->buffer_, self->response_,
+              [self, step](boost::system::error_code failed, std::size_t) {
+                self->deadline_.cancel();
+                if (failed || self->response_.result_int() != 200) return self->failed(step);
+                self->shared_.latencies.add(
+                    std::chrono::duration<double, std::milli>(Clock::now() - self->started_).count());
+                if (!self->response_.keep_alive()) self->socket_.close();
+                self->cycle(step + 1);
+              });
+        });
+  }
+
+  void failed(int step) {
+    ++shared_.errors;
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+    buffer_.clear();
+    cycle(step + 1);
+  }
+
+  Shared& shared_;
+  int id_;
+  tcp::socket socket_;
+  net::steady_timer timer_;
+  net::steady_timer deadline_;
+  boost::beast::flat_buffer buffer_;
+  http::request<http::string_body> request_;
+  http::response<http::string_body> response_;
+  std::string player_;
+  std::string eggs_;
+  Clock::time_point next_;
+  Clock::time_point started_;
+};
+
+}  // namespace
+
+StormResult runStorm(const StormTarget& target, int players, int seconds) {
+  net::io_context io;
+  Shared shared{target,
+                tcp::endpoint(net::ip::make_address(target.host), static_cast<unsigned short>(target.port)),
+                {},
+                {},
+                {}};
+  // Each player connects before its first request and keeps the connection from then on.
+  std::vector<std::shared_ptr<Player>> all;
+  for (int id = 0; id < players; ++id) all.push_back(std::make_shared<Player>(io, shared, id));
+  shared.end = Clock::now() + std::chrono::seconds(seconds);
+  for (int id = 0; id < players; ++id)
+    all[id]->start(std::chrono::duration_cast<Clock::duration>(kCycle * id / players));
+  all.clear();
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 3; ++i) threads.emplace_back([&io] { io.run(); });
+  io.run();
+  for (auto& thread : threads) thread.join();
+
+  StormResult result;
+  result.requests = static_cast<long>(shared.latencies.count()) + shared.errors;
+  result.errors = shared.errors;
+  result.p50Millis = shared.latencies.percentile(0.5);
+  result.p99Millis = shared.latencies.percentile(0.99);
+  result.maxMillis = shared.latencies.max();
+  return result;
+}
+
+}  // namespace hatchery::bench
