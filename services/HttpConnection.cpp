@@ -36,6 +36,15 @@ std::optional<std::string> optionalHeader(const http::request_header<>& header, 
 // Errors after which the client cannot or will not read an answer.
 thread_local const net::execution_context* servingLoop = nullptr;
 
+template <typename Message>
+void fillHead(Message& message, const HttpResponse& response, bool keepAlive) {
+  message.version(11);
+  message.result(static_cast<unsigned>(response.status));
+  message.set(http::field::content_type, response.contentType);
+  for (const auto& [name, value] : response.headers) message.set(name, value);
+  message.keep_alive(keepAlive);
+}
+
 bool isHangUp(const boost::system::error_code& error) {
   return error == beast::error::timeout || error == net::error::eof || error == http::error::end_of_stream ||
          error == http::error::partial_message || error == net::error::connection_reset ||
@@ -149,11 +158,7 @@ void HttpConnection::send(HttpResponse response) {
 
 void HttpConnection::sendPlain(HttpResponse& response) {
   reply_.emplace();
-  reply_->version(11);
-  reply_->result(static_cast<unsigned>(response.status));
-  reply_->set(http::field::content_type, response.contentType);
-  for (const auto& [name, value] : response.headers) reply_->set(name, value);
-  reply_->keep_alive(keepAlive_);
+  fillHead(*reply_, response, keepAlive_);
   reply_->body() = std::move(response.body);
   reply_->prepare_payload();
   stream_.expires_after(limits_.readTimeout);
@@ -165,11 +170,7 @@ void HttpConnection::sendPlain(HttpResponse& response) {
 void HttpConnection::sendStreamHead(HttpResponse& response) {
   source_ = std::move(response.stream);
   streamHead_.emplace();
-  streamHead_->version(11);
-  streamHead_->result(static_cast<unsigned>(response.status));
-  streamHead_->set(http::field::content_type, response.contentType);
-  for (const auto& [name, value] : response.headers) streamHead_->set(name, value);
-  streamHead_->keep_alive(keepAlive_);
+  fillHead(*streamHead_, response, keepAlive_);
   streamHead_->chunked(true);
   streamWriter_.emplace(*streamHead_);
   stream_.expires_after(limits_.readTimeout);
