@@ -18,14 +18,14 @@ WriteOutcome TreeWriter::apply(const WriteJob& job, std::int64_t version) {
   std::optional<Holder> holder = findHolder(table_, path);
   nlohmann::json holderDoc;
   bool exists = false;
+  const bool conditional = job.condition.ifMatch || job.condition.ifNoneMatch;
   if (holder) {
     holderDoc = nlohmann::json::parse(holder->text);
     exists = !valueAt(holderDoc, path.keys, rowDepth(holder->key)).is_null();
-  } else {
+  } else if (conditional || job.removes()) {  // a plain write need not know
     exists = table_.anyRow(key, rangeEnd(key));
   }
   WriteOutcome outcome;
-  const bool conditional = job.condition.ifMatch || job.condition.ifNoneMatch;
   if (conditional && !conditionHolds(job.condition, exists ? std::optional(tagOf(table_, path, databaseId_))
                                                            : std::nullopt)) {
     outcome.kind = WriteOutcome::Kind::PreconditionFailed;

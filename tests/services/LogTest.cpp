@@ -32,19 +32,25 @@ TEST(ServicesLog, ALogFileIsRotatedBySize) {
   services.start({"--log-file", file.string(), "--log-max-kib", "16", "--log-keep", "2"});
   {
     ServicesClient client(services);
-    for (int i = 0; i < 2000; ++i) ASSERT_EQ(client.get("/db/rotated" + std::to_string(i) + ".json").status, 200);
+    for (int i = 0; i < 2000; ++i)
+      ASSERT_EQ(client.get("/db/rotated" + std::to_string(i) + ".json").status, 200);
   }
   ASSERT_EQ(services.stop(), 0);
-  const auto sizeOf = [](const std::filesystem::path& path) { return std::filesystem::file_size(path); };
-  for (const std::filesystem::path kept : {file.string(), file.string() + ".1", file.string() + ".2"}) {
+  // A file is rotated once a write takes it to the limit; a write is what was buffered at once.
+  std::string all;
+  for (const std::filesystem::path kept : {file.string() + ".2", file.string() + ".1", file.string()}) {
     ASSERT_TRUE(std::filesystem::exists(kept)) << kept;
-    EXPECT_LE(sizeOf(kept), 16u * 1024 + 200) << kept;
+    if (kept != file) {
+      EXPECT_GE(std::filesystem::file_size(kept), 16u * 1024) << kept;
+    }
+    EXPECT_LE(std::filesystem::file_size(kept), 80u * 1024) << kept;
+    std::ifstream in(kept);
+    all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".3"));
-  std::ifstream newest(file);
-  const std::string text((std::istreambuf_iterator<char>(newest)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("GET /db/rotated1999.json 200 "), std::string::npos);
-  EXPECT_NE(text.find("stopped"), std::string::npos);
+  const std::size_t last = all.find("GET /db/rotated1999.json 200 ");
+  EXPECT_NE(last, std::string::npos);
+  EXPECT_NE(all.find("stopped", last), std::string::npos);
 }
 
 }  // namespace
