@@ -163,6 +163,7 @@ int parent(int port, int children, int writes) {
 int main(int argc, char** argv) {
   using namespace hatchery::bench;
   raiseOpenFiles();
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each result as soon as it is known
   const std::string command = argc > 1 ? argv[1] : "";
   const auto number = [&](int i) { return std::stoi(argv[i]); };
   if (command == "free-port" && argc == 2) return std::printf("%d\n", freePort()) > 0 ? 0 : 1;

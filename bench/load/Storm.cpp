@@ -10,6 +10,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -33,6 +34,8 @@ struct Shared {
   Clock::time_point end;
   Latencies latencies;
   std::atomic<long> errors{0};
+  std::atomic<long> inFlight{0};
+  std::atomic<long> playing{0};
 };
 
 class Player : public std::enable_shared_from_this<Player> {
@@ -50,7 +53,10 @@ class Player : public std::enable_shared_from_this<Player> {
 
  private:
   void wait() {
-    if (next_ >= shared_.end) return;
+    if (next_ >= shared_.end) {
+      --shared_.playing;
+      return;
+    }
     timer_.expires_at(next_);
     timer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
       if (!error) self->cycle(0);
@@ -62,16 +68,7 @@ class Player : public std::enable_shared_from_this<Player> {
       next_ += kCycle;
       return wait();
     }
-    if (!socket_.is_open()) {
-      boost::system::error_code failed;
-      socket_.connect(shared_.endpoint, failed);
-      if (failed) {
-        ++shared_.errors;
-        socket_.close();
-        return cycle(step + 1);
-      }
-      socket_.set_option(tcp::no_delay(true));
-    }
+    if (!socket_.is_open()) return connect(step);
     request_ = {};
     request_.version(11);
     request_.set(http::field::host, shared_.target.host);
@@ -86,18 +83,23 @@ class Player : public std::enable_shared_from_this<Player> {
     }
     request_.prepare_payload();
     started_ = Clock::now();
+    ++shared_.inFlight;
     deadline_.expires_after(kAnswerWithin);
     deadline_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
       if (!error) self->socket_.close();  // no answer in time: counted when the read fails
     });
     http::async_write(
         socket_, request_, [self = shared_from_this(), step](boost::system::error_code error, std::size_t) {
-          if (error) return self->failed(step);
+          if (error) {
+            --self->shared_.inFlight;
+            return self->failed(step);
+          }
           self->response_ = {};
           http::async_read(
               self->socket_, self->buffer_, self->response_,
               [self, step](boost::system::error_code failed, std::size_t) {
                 self->deadline_.cancel();
+                --self->shared_.inFlight;
                 if (failed || self->response_.result_int() != 200) return self->failed(step);
                 self->shared_.latencies.add(
                     std::chrono::duration<double, std::milli>(Clock::now() - self->started_).count());
@@ -105,6 +107,23 @@ class Player : public std::enable_shared_from_this<Player> {
                 self->cycle(step + 1);
               });
         });
+  }
+
+  // Connects without blocking the thread: a server whose queue of connections is full answers late.
+  void connect(int step) {
+    ++shared_.inFlight;
+    deadline_.expires_after(kAnswerWithin);
+    deadline_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+      if (!error) self->socket_.close();
+    });
+    socket_.async_connect(shared_.endpoint,
+                          [self = shared_from_this(), step](boost::system::error_code error) {
+                            self->deadline_.cancel();
+                            --self->shared_.inFlight;
+                            if (error) return self->failed(step);
+                            self->socket_.set_option(tcp::no_delay(true));
+                            self->cycle(step);
+                          });
   }
 
   void failed(int step) {
@@ -145,14 +164,24 @@ StormResult runStorm(const StormTarget& target, int players, int seconds) {
   for (int id = 0; id < players; ++id)
     all[id]->start(std::chrono::duration_cast<Clock::duration>(kCycle * id / players));
   all.clear();
+  // A server that has fallen far behind would keep the run going for minutes: what is still
+  // unanswered a while after the end counts as errors.
+  shared.playing = players;
+  net::steady_timer watch(io);
+  std::function<void()> check = [&] {
+    if (shared.playing == 0 || Clock::now() > shared.end + 2 * kAnswerWithin) return io.stop();
+    watch.expires_after(std::chrono::milliseconds(200));
+    watch.async_wait([&](const boost::system::error_code&) { check(); });
+  };
+  check();
   std::vector<std::thread> threads;
   for (int i = 0; i < 3; ++i) threads.emplace_back([&io] { io.run(); });
   io.run();
   for (auto& thread : threads) thread.join();
 
   StormResult result;
-  result.requests = static_cast<long>(shared.latencies.count()) + shared.errors;
-  result.errors = shared.errors;
+  result.errors = shared.errors + shared.inFlight;
+  result.requests = static_cast<long>(shared.latencies.count()) + result.errors;
   result.p50Millis = shared.latencies.percentile(0.5);
   result.p99Millis = shared.latencies.percentile(0.99);
   result.maxMillis = shared.latencies.max();
