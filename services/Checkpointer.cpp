@@ -8,7 +8,7 @@ namespace hatchery::services {
 
 namespace {
 
-constexpr int kLongLogFrames = 4096;  // 128 MiB of 32 KiB pages
+constexpr int kLongLogFrames = 32768;  // 128 MiB of 4 KiB pages
 
 }  // namespace
 

@@ -4,41 +4,43 @@ namespace hatchery::services {
 
 ReaderPool::ReaderPool(std::filesystem::path file, std::size_t maxOpen,
                        std::function<void(TreeTable&)> prepare)
-    : file_(std::move(file)), maxOpen_(maxOpen), prepare_(std::move(prepare)) {}
+    : shared_(std::make_shared<Shared>()) {
+  shared_->file = std::move(file);
+  shared_->maxOpen = maxOpen;
+  shared_->prepare = std::move(prepare);
+}
 
 ReaderPool::Lease::~Lease() {
-  if (table_) pool_->giveBack(std::move(table_));
+  if (!table_) return;
+  {
+    std::lock_guard lock(pool_->mutex);
+    pool_->idle.push_back(std::move(table_));
+  }
+  pool_->returned.notify_one();
 }
 
 ReaderPool::Lease ReaderPool::acquire() {
+  Shared& pool = *shared_;
   {
-    std::unique_lock lock(mutex_);
-    returned_.wait(lock, [this] { return !idle_.empty() || open_ < maxOpen_; });
-    if (!idle_.empty()) {
-      std::unique_ptr<TreeTable> table = std::move(idle_.back());
-      idle_.pop_back();
-      return Lease(*this, std::move(table));
+    std::unique_lock lock(pool.mutex);
+    pool.returned.wait(lock, [&] { return !pool.idle.empty() || pool.open < pool.maxOpen; });
+    if (!pool.idle.empty()) {
+      std::unique_ptr<TreeTable> table = std::move(pool.idle.back());
+      pool.idle.pop_back();
+      return Lease(shared_, std::move(table));
     }
-    ++open_;
+    ++pool.open;
   }
   try {
-    auto table = std::make_unique<TreeTable>(file_);
-    prepare_(*table);
-    return Lease(*this, std::move(table));
+    auto table = std::make_unique<TreeTable>(pool.file);
+    pool.prepare(*table);
+    return Lease(shared_, std::move(table));
   } catch (...) {
-    std::lock_guard lock(mutex_);
-    --open_;
-    returned_.notify_one();
+    std::lock_guard lock(pool.mutex);
+    --pool.open;
+    pool.returned.notify_one();
     throw;
   }
-}
-
-void ReaderPool::giveBack(std::unique_ptr<TreeTable> table) {
-  {
-    std::lock_guard lock(mutex_);
-    idle_.push_back(std::move(table));
-  }
-  returned_.notify_one();
 }
 
 }  // namespace hatchery::services

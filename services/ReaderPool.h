@@ -12,15 +12,17 @@ namespace hatchery::services {
 
 // Read connections, each reading its own snapshot of the write-ahead log, so readers never wait
 // for the writer nor the writer for them. Opened as needed up to a cap; a read past the cap waits
-// for one to come back.
+// for one to come back. A lease may outlive the pool (a reply still streaming at shutdown).
 class ReaderPool {
  public:
   // `prepare` runs once on each new connection.
   ReaderPool(std::filesystem::path file, std::size_t maxOpen, std::function<void(TreeTable&)> prepare);
 
+  struct Shared;
   class Lease {
    public:
-    Lease(ReaderPool& pool, std::unique_ptr<TreeTable> table) : pool_(&pool), table_(std::move(table)) {}
+    Lease(std::shared_ptr<Shared> pool, std::unique_ptr<TreeTable> table)
+        : pool_(std::move(pool)), table_(std::move(table)) {}
     Lease(Lease&&) = default;
     Lease& operator=(Lease&&) = delete;
     ~Lease();
@@ -28,22 +30,24 @@ class ReaderPool {
     TreeTable* operator->() const { return table_.get(); }
 
    private:
-    ReaderPool* pool_;
+    std::shared_ptr<Shared> pool_;
     std::unique_ptr<TreeTable> table_;
   };
 
   Lease acquire();
 
  private:
-  void giveBack(std::unique_ptr<TreeTable> table);
+  std::shared_ptr<Shared> shared_;
+};
 
-  std::filesystem::path file_;
-  std::size_t maxOpen_;
-  std::function<void(TreeTable&)> prepare_;
-  std::mutex mutex_;
-  std::condition_variable returned_;
-  std::vector<std::unique_ptr<TreeTable>> idle_;
-  std::size_t open_ = 0;
+struct ReaderPool::Shared {
+  std::filesystem::path file;
+  std::size_t maxOpen = 0;
+  std::function<void(TreeTable&)> prepare;
+  std::mutex mutex;
+  std::condition_variable returned;
+  std::vector<std::unique_ptr<TreeTable>> idle;
+  std::size_t open = 0;
 };
 
 }  // namespace hatchery::services

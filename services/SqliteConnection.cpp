@@ -56,9 +56,10 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
   sqlite3_busy_timeout(db_, 10000);
   // WAL with NORMAL sync: a committed write is in the log file before the answer goes out, so it
   // survives a crash of this process; only a crash of the whole machine may lose the last commits.
-  // Large pages hold a whole record (up to about 32 KiB) in one page, so a commit writes few log
-  // frames. Takes effect only on a new database file.
-  execute("PRAGMA page_size=32768");
+  // Small pages: a commit logs every page it touches whole, and writes spread over many records
+  // touch one page each, so a page much larger than a record multiplies what goes to the log.
+  // Takes effect only on a new database file.
+  execute("PRAGMA page_size=4096");
   execute("PRAGMA journal_mode=WAL");
   execute("PRAGMA synchronous=NORMAL");
 }

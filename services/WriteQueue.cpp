@@ -4,7 +4,6 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace hatchery::services {
 namespace {
@@ -16,11 +15,6 @@ WriteOutcome failure(const std::exception& error) {
   outcome.message = error.what();
   return outcome;
 }
-
-// How long a thread that serves requests goes on committing others' writes before the queue's own
-// thread takes over. A hand-over costs a thread's wake-up, which on a busy machine is far longer
-// than a commit.
-constexpr auto kLeaderTurn = std::chrono::milliseconds(50);
 
 // Past this much free space no write is weighed against it.
 constexpr std::uint64_t kPlentyBytes = 256ULL * 1024 * 1024;
@@ -44,8 +38,7 @@ WriteQueue::WriteQueue(std::unique_ptr<TreeTable> table, DiskReserve& reserve, s
 
 WriteQueue::~WriteQueue() {
   {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !leading_; });
+    std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   queued_.notify_one();
@@ -53,23 +46,18 @@ WriteQueue::~WriteQueue() {
 }
 
 void WriteQueue::submit(WriteJob job) {
-  std::unique_lock lock(mutex_);
-  queue_.push_back(std::move(job));
-  if (leading_) return;  // the one leading takes it with its next batch
-  leading_ = true;
-  // A write that finds no one at work commits on the caller's thread: no hand-over to wait for.
-  lead(lock, kLeaderTurn);
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
+  }
+  queued_.notify_one();
 }
 
-void WriteQueue::lead(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds turn) {
-  const auto until = std::chrono::steady_clock::now() + turn;
-  while (!queue_.empty()) {
-    if (std::chrono::steady_clock::now() >
-        until) {  // the caller has its own work: the writer's thread goes on
-      handOver_ = true;
-      queued_.notify_one();
-      return;
-    }
+void WriteQueue::loop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, and every write answered
     std::deque<WriteJob> batch;
     batch.swap(queue_);
     lock.unlock();
@@ -77,18 +65,6 @@ void WriteQueue::lead(std::unique_lock<std::mutex>& lock, std::chrono::milliseco
     for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(outcomes[i]);
     if (checkpointRequested_.exchange(false)) checkpoint(SQLITE_CHECKPOINT_PASSIVE);
     lock.lock();
-  }
-  leading_ = false;
-  idle_.notify_all();
-}
-
-void WriteQueue::loop() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    queued_.wait(lock, [this] { return stopping_ || handOver_; });
-    if (!handOver_) return;  // stopping, and every write answered
-    handOver_ = false;
-    lead(lock, std::chrono::hours(24 * 365));
   }
 }
 

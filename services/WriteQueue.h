@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -16,11 +15,9 @@
 
 namespace hatchery::services {
 
-// The store's single writer. One thread at a time commits: a write that finds none at work is
-// committed on the thread that submits it (so a lone write waits for no other thread); writes that
-// arrive meanwhile are committed together in the next transaction, so many clients do not queue
-// one disk write each. Under steady writes a thread of the queue's own takes over. Each write's
-// `done` runs on the committing thread.
+// The store's single writer, on a thread of its own. Writes that arrive while a commit is under
+// way are committed together in the next transaction, so many clients do not queue one disk write
+// each; nobody waits on a thread for it: each write's `done` runs on this thread once committed.
 // A write that fails fails alone. On a full disk a delete gives back the disk reserve and tries
 // again, so space can still be freed.
 class WriteQueue {
@@ -38,9 +35,6 @@ class WriteQueue {
 
  private:
   void loop();
-  // Commits batches while writes are queued; after `turn` hands over to the queue's thread.
-  // Called and returns with `lock` held.
-  void lead(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds turn);
   std::vector<WriteOutcome> commitTogether(std::deque<WriteJob>& batch);
   std::vector<std::optional<WriteOutcome>> refusalsForRoom(const std::deque<WriteJob>& batch);
   WriteOutcome commitAlone(const WriteJob& job);
@@ -55,10 +49,7 @@ class WriteQueue {
   std::int64_t version_;
   std::mutex mutex_;
   std::condition_variable queued_;
-  std::condition_variable idle_;
   std::deque<WriteJob> queue_;
-  bool leading_ = false;
-  bool handOver_ = false;
   bool stopping_ = false;
   std::atomic<bool> checkpointRequested_ = false;
   std::thread thread_;

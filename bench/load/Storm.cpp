@@ -86,7 +86,8 @@ class Player : public std::enable_shared_from_this<Player> {
     ++shared_.inFlight;
     deadline_.expires_after(kAnswerWithin);
     deadline_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
-      if (!error) self->socket_.close();  // no answer in time: counted when the read fails
+      boost::system::error_code ignored;
+      if (!error) self->socket_.close(ignored);  // no answer in time: counted when the read fails
     });
     http::async_write(
         socket_, request_, [self = shared_from_this(), step](boost::system::error_code error, std::size_t) {
@@ -103,7 +104,8 @@ class Player : public std::enable_shared_from_this<Player> {
                 if (failed || self->response_.result_int() != 200) return self->failed(step);
                 self->shared_.latencies.add(
                     std::chrono::duration<double, std::milli>(Clock::now() - self->started_).count());
-                if (!self->response_.keep_alive()) self->socket_.close();
+                boost::system::error_code ignored;
+                if (!self->response_.keep_alive()) self->socket_.close(ignored);
                 self->cycle(step + 1);
               });
         });
@@ -114,7 +116,8 @@ class Player : public std::enable_shared_from_this<Player> {
     ++shared_.inFlight;
     deadline_.expires_after(kAnswerWithin);
     deadline_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
-      if (!error) self->socket_.close();
+      boost::system::error_code ignored;
+      if (!error) self->socket_.close(ignored);
     });
     socket_.async_connect(shared_.endpoint,
                           [self = shared_from_this(), step](boost::system::error_code error) {
