@@ -154,7 +154,8 @@ class Player : public std::enable_shared_from_this<Player> {
 }  // namespace
 
 StormResult runStorm(const StormTarget& target, int players, int seconds) {
-  net::io_context io;
+  // Left to the end of the process: a run cut off leaves handlers behind whose sockets belong to it.
+  net::io_context& io = *new net::io_context;
   Shared shared{target,
                 tcp::endpoint(net::ip::make_address(target.host), static_cast<unsigned short>(target.port)),
                 {},
