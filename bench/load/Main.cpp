@@ -2,7 +2,7 @@
 //   bench_load free-port | wait PORT
 //   bench_load json-server-db FILE CLIENTS BYTES PLAYERS
 //   bench_load load SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES   (port 0: that server sits out)
-//   bench_load storm SERVICES_PORT JSON_SERVER_PORT PLAYERS SECONDS
+//   bench_load storm SERVICES_PORT JSON_SERVER_PORT PLAYERS SECONDS     (port 0: that server sits out)
 //   bench_load slow PORT COUNT SECONDS
 //   bench_load bigread PORT PID MIB WRITERS
 //   bench_load parent PORT CHILDREN WRITES
@@ -126,8 +126,11 @@ int storm(int servicesPort, int jsonServerPort, int players, int seconds) {
   const StormTarget services{
       kHost, servicesPort, [](int p) { return "/db/Players/p" + std::to_string(p) + ".json"; },
       [](int p) { return "/db/EggsData/p" + std::to_string(p) + ".json"; }, "/db/LeaderBoardCPR.json"};
-  const StormResult ours = runStorm(services, players, seconds);
-  printStorm("hatchery-services", ours);
+  StormResult ours;
+  if (servicesPort != 0) {
+    ours = runStorm(services, players, seconds);
+    printStorm("hatchery-services", ours);
+  }
   if (jsonServerPort != 0) {
     const StormTarget jsonServer{kHost, jsonServerPort,
                                  [](int p) { return "/players/p" + std::to_string(p); },

@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -41,7 +42,12 @@ struct Shared {
 class Player : public std::enable_shared_from_this<Player> {
  public:
   Player(net::io_context& io, Shared& shared, int id)
-      : shared_(shared), id_(id), socket_(io), timer_(io), deadline_(io) {
+      : shared_(shared),
+        id_(id),
+        strand_(net::make_strand(io)),
+        socket_(strand_),
+        timer_(strand_),
+        deadline_(strand_) {
     player_ = loadRecord(id, 0, 4096);
     eggs_ = loadRecord(id, 0, 1024);
   }
@@ -124,7 +130,8 @@ class Player : public std::enable_shared_from_this<Player> {
                             self->deadline_.cancel();
                             --self->shared_.inFlight;
                             if (error) return self->failed(step);
-                            self->socket_.set_option(tcp::no_delay(true));
+                            boost::system::error_code ignored;
+                            self->socket_.set_option(tcp::no_delay(true), ignored);
                             self->cycle(step);
                           });
   }
@@ -139,6 +146,8 @@ class Player : public std::enable_shared_from_this<Player> {
 
   Shared& shared_;
   int id_;
+  // One player's handlers never run at once: its time-out closes the socket its read is using.
+  net::strand<net::io_context::executor_type> strand_;
   tcp::socket socket_;
   net::steady_timer timer_;
   net::steady_timer deadline_;
