@@ -17,32 +17,27 @@
 #include "platform/engine/ProcessState.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSceneBindings.h"
+#include "scenes/GameSceneParts.h"
 
 #include "support/CountingAllocator.h"
 
 namespace hatchery {
 namespace {
 
+// The game scene's pets panel and playing-pets bar, as the scene builds and wires them, open.
 Pets* BuildGrid() {
   ResetProcessState();
-  Pets* pets = nullptr;
-  SceneRegistry::Register("Grid", [&](Scene& s) {
-    GameObject& panel = s.CreateObject("PetsPanel");
-    for (int i = 0; i < 100; ++i) {
-      GameObject& slot = panel.AddChild(std::string(SlotNames::Slot(i)));
-      slot.AddComponent<Image>();
-      slot.AddChild(std::string(SlotNames::Pets(i))).AddComponent<Image>();
-      slot.AddChild(std::string(SlotNames::TxAddCoins(i))).AddComponent<Text>();
-    }
-    for (int k = 0; k < 30; ++k) s.CreateObject(std::string(SlotNames::PetPlaying(k))).AddComponent<Image>();
-    panel.AddChild("PetsGlobal").AddComponent<Image>();
-    pets = &s.CreateObject("Pets").AddComponent<Pets>();
-    pets->Unknow = Sprite{"Unknow"};
-    for (auto species : PetSpecies::Names) pets->Picture(species) = Sprite{std::string(species)};
+  SceneRegistry::Register("Grid", [](Scene& s) {
+    scenes::GameSceneParts parts;
+    parts.scene = &s;
+    scenes::BuildPlayingPetsBar(parts);
+    scenes::BuildPetsPanel(parts);
+    scenes::Wire(s, scenes::GameSceneSection("PetsScrollView"));
   });
   Engine::Get().LoadSceneNow("Grid");
   Engine::Get().Frame(0.02f);
-  return pets;
+  return Engine::Get().activeScene()->Find("PetsScrollView")->GetComponent<Pets>();
 }
 
 // A full inventory of every species and tier, lowest rate first in slot order so it needs sorting.

@@ -16,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSceneBindings.h"
+#include "scenes/GameSceneParts.h"
 
 #include "support/CountingAllocator.h"
 
@@ -25,27 +27,28 @@ namespace {
 using bench::Allocations;
 using bench::CounterWorks;
 
-// The income bar with the labels it writes, as the game scene has it.
+// The game scene's income bar, as the scene builds and wires it, with the labels it writes.
 struct IncomeScene {
   CoinsBar* bar = nullptr;
   Image* image = nullptr;
 
   IncomeScene() {
     ResetProcessState();
-    SceneRegistry::Register("BenchIncome", [this](Scene& s) {
+    SceneRegistry::Register("BenchIncome", [](Scene& s) {
       s.CreateObject("PetsScrollView");
-      GameObject& o = s.CreateObject("CoinsBar");
-      image = &o.AddComponent<Image>();
-      image->SetFillAmount(0);
-      bar = &o.AddComponent<CoinsBar>();
-      Slider& slider = s.CreateObject("ReqUpPriceSlider").AddComponent<Slider>();
-      slider.maxValue = 1e30f;
-      bar->ReqUpPriceSlider = &slider;
-      bar->TxReqCoinsToLvLup = &s.CreateObject("TxReqCoinsToLvLup").AddComponent<Text>();
-      bar->oTextCoins = &s.CreateObject("TextCoins").AddComponent<Text>();
-      bar->oTextCoins->text = "1.23M";
+      scenes::GameSceneParts parts;
+      parts.scene = &s;
+      scenes::BuildWorld(parts);
+      parts.coinsLabel = &s.CreateObject("TextCoins").AddComponent<Text>();
+      parts.coinsLabel->text = "1.23M";
+      scenes::BuildIncomeBar(parts);
+      scenes::Wire(s, scenes::GameSceneSection("IncomeArea"));
     });
     Engine::Get().LoadSceneNow("BenchIncome");
+    Scene& scene = *Engine::Get().activeScene();
+    bar = scene.FindIncludingInactive("CoinsBar")->GetComponent<CoinsBar>();
+    image = scene.FindIncludingInactive("CoinsBar")->GetComponent<Image>();
+    scene.FindIncludingInactive("ReqUpPriceSlider")->GetComponent<Slider>()->maxValue = 1e30f;
     Engine::Get().Frame(0.02f);  // starts the bar
     VarCntrl::AddsCoins = 1234;
     for (int i = 0; i < 200; ++i) bar->FixedUpdate();  // past the one-time hide and the first payouts
@@ -62,8 +65,8 @@ void BM_IncomeTickWithoutPayout(benchmark::State& state) {
     scene.image->SetFillAmount(0);
     scene.bar->FixedUpdate();
   }
-  state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IncomeTickWithoutPayout);
 
@@ -76,8 +79,8 @@ void BM_IncomeTickWithPayout(benchmark::State& state) {
     scene.image->SetFillAmount(1);
     scene.bar->FixedUpdate();
   }
-  state.counters["allocs_per_payout"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_payout"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                           static_cast<double>(state.iterations()));
   benchmark::DoNotOptimize(VarCntrl::Coins);
 }
 BENCHMARK(BM_IncomeTickWithPayout);
@@ -88,8 +91,8 @@ void BM_IncomeTickUntouched(benchmark::State& state) {
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) scene.bar->FixedUpdate();
-  state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IncomeTickUntouched);
 
@@ -99,8 +102,8 @@ void BM_EngineFrameWithIncomeBar(benchmark::State& state) {
   IncomeScene scene;
   const std::size_t before = Allocations();
   for (auto _ : state) Engine::Get().Frame(0.02f);
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                          static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EngineFrameWithIncomeBar);
 
@@ -144,8 +147,8 @@ void BM_ResortOfSortedFullInventory(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) PetsAdder::AddPet("Pet" + std::to_string(i % 10), "Common", 1000 + i);
   const std::size_t before = Allocations();
   for (auto _ : state) Pets::setStats();
-  state.counters["allocs_per_resort"] =
-      benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_resort"] = benchmark::Counter(static_cast<double>(Allocations() - before) /
+                                                           static_cast<double>(state.iterations()));
   ResetProcessState();
 }
 BENCHMARK(BM_ResortOfSortedFullInventory);

@@ -46,8 +46,11 @@ std::chrono::milliseconds seconds(const std::string& option, const std::string& 
 
 std::string usageText() {
   return "Usage: hatchery-services [options]\n"
-         "Serves the game's JSON database under /db/, the time script at /time and the version\n"
-         "script at /GameVersion.php.\n"
+         "       hatchery-services grant-developer NAME [--data FOLDER]\n"
+         "       hatchery-services revoke-developer NAME [--data FOLDER]\n"
+         "Serves the game's JSON database under /db/, sign-in under /auth/, the time script at /time\n"
+         "and the version script at /GameVersion.php. The two commands give or take the Developer\n"
+         "role of an account in the data folder's account store.\n"
          "\n"
          "  --host ADDRESS        address to listen on (default 127.0.0.1)\n"
          "  --port N              port to listen on; 0 picks a free one (default 8765)\n"
@@ -68,13 +71,24 @@ std::string usageText() {
          "  --log-file FILE       write the log to FILE instead of standard output\n"
          "  --log-max-kib N       rotate the log file once it reaches N KiB (default 65536)\n"
          "  --log-keep N          rotated log files kept, FILE.1 the newest (default 3)\n"
+         "  --access-seconds N    lifetime of an access token (default 900)\n"
+         "  --refresh-seconds N   lifetime of a refresh token, counted again from each use (default "
+         "2592000)\n"
          "  --help                show this text\n";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
   Options options;
   options.gameVersion = HATCHERY_VERSION;
-  for (size_t i = 0; i < arguments.size(); ++i) {
+  size_t first = 0;
+  if (!arguments.empty() && (arguments[0] == "grant-developer" || arguments[0] == "revoke-developer")) {
+    if (arguments.size() < 2 || arguments[1].starts_with("-"))
+      throw std::invalid_argument(arguments[0] + " needs the account's name");
+    options.command = arguments[0];
+    options.accountName = arguments[1];
+    first = 2;
+  }
+  for (size_t i = first; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     if (option == "--help" || option == "-h") {
       options.help = true;
@@ -113,6 +127,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       options.log.keptFiles = number(option, value, 1000);
     else if (option == "--disk-reserve-mib")
       options.store.reserveBytes = number(option, value, 1 << 20) << 20;
+    else if (option == "--access-seconds")
+      options.accessSeconds = static_cast<int>(number(option, value, 86400, 1));
+    else if (option == "--refresh-seconds")
+      options.refreshSeconds = static_cast<int>(number(option, value, 366 * 86400, 1));
     else
       throw std::invalid_argument("unknown option: " + option);
   }

@@ -18,6 +18,11 @@ struct Options {
   SqliteStoreSettings store;
   LogSettings log;
   bool help = false;
+  // An operator command instead of serving: "grant-developer" or "revoke-developer" with the account's name.
+  std::string command;
+  std::string accountName;
+  int accessSeconds = 15 * 60;          // lifetime of an access token
+  int refreshSeconds = 30 * 24 * 3600;  // a refresh token's lifetime, counted again from each use
 };
 
 std::string usageText();

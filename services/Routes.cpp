@@ -1,5 +1,9 @@
 #include "Routes.h"
 
+#include <algorithm>
+#include <boost/asio/post.hpp>
+#include <thread>
+
 #include "BadRequest.h"
 #include "ClockText.h"
 #include "ErrorBody.h"
@@ -60,21 +64,17 @@ class ReadBody final : public BodySource {
 }  // namespace
 
 Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion)
-    : store_(store), gate_(gate), log_(log), gameVersion_(std::move(gameVersion)) {}
+    : store_(store),
+      gate_(gate),
+      log_(log),
+      gameVersion_(std::move(gameVersion)),
+      gateWork_(std::max(1u, std::thread::hardware_concurrency())) {}
 
 void Routes::handle(HttpRequest request, Responder respond) {
   const std::string_view path = targetPath(request.target);
   try {
     if (path.starts_with(kDatabasePrefix)) return database(request, respond);
-    if (path.starts_with("/auth/")) {
-      const PlainRequest plain{request.method, path, request.authorization, request.body};
-      std::optional<PlainResponse> answer = gate_.handle(plain);
-      if (!answer) return respond(errorResponse(404, "not found"));
-      HttpResponse response;
-      response.status = answer->status;
-      response.body = std::move(answer->body);
-      return respond(std::move(response));
-    }
+    if (path.starts_with("/auth/")) return gateRoute(std::move(request), std::move(respond));
     if (path == "/time" || path == "/GameVersion.php") {
       if (request.method != "GET") return respond(methodNotAllowed("GET"));
       return respond(
@@ -88,6 +88,24 @@ void Routes::handle(HttpRequest request, Responder respond) {
     log_.note(std::string("request failed: ") + failure.what());
     respond(errorResponse(500, "server error"));
   }
+}
+
+void Routes::gateRoute(HttpRequest request, Responder respond) {
+  boost::asio::post(gateWork_, [this, request = std::move(request), respond = std::move(respond)] {
+    try {
+      const PlainRequest plain{request.method, targetPath(request.target), request.authorization,
+                               request.body};
+      std::optional<PlainResponse> answer = gate_.handle(plain);
+      if (!answer) return respond(errorResponse(404, "not found"));
+      HttpResponse response;
+      response.status = answer->status;
+      response.body = std::move(answer->body);
+      respond(std::move(response));
+    } catch (const std::exception& failure) {
+      log_.note(std::string("request failed: ") + failure.what());
+      respond(errorResponse(500, "server error"));
+    }
+  });
 }
 
 // Parses the node path, asks the gate, then reads or writes. Nothing is written unless every

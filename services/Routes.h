@@ -1,4 +1,5 @@
 #pragma once
+#include <boost/asio/thread_pool.hpp>
 #include <string>
 
 #include "HttpMessage.h"
@@ -15,6 +16,8 @@ inline constexpr const char* kDatabasePrefix = "/db/";
 
 // The database under /db/, the gate's routes under /auth/, the time script at /time and the
 // version script at /GameVersion.php. Every other path answers 404, every other method 405.
+// The gate's routes hash passwords, so they run on threads of their own, never on a thread that
+// serves connections.
 class Routes final : public RequestHandler {
  public:
   Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion);
@@ -22,6 +25,7 @@ class Routes final : public RequestHandler {
 
  private:
   void database(const HttpRequest& request, const Responder& respond);
+  void gateRoute(HttpRequest request, Responder respond);
   HttpResponse read(const NodePath& path, const Admission& admission);
   HttpResponse answerWrite(const WriteOutcome& outcome, const NodePath& path, const std::string& text,
                            const Admission& admission);
@@ -30,6 +34,7 @@ class Routes final : public RequestHandler {
   Gate& gate_;
   RequestLog& log_;
   std::string gameVersion_;
+  boost::asio::thread_pool gateWork_;
 };
 
 }  // namespace hatchery::services

@@ -64,8 +64,8 @@ Stats Summarise(std::vector<double> ms) {
 }
 
 void Print(const char* what, const Stats& s) {
-  std::printf("%-34s mean %6.2f ms  p50 %6.2f  p95 %6.2f  max %6.2f  (%.0f frames/s)\n", what, s.mean, s.p50, s.p95,
-              s.max, 1000.0 / s.mean);
+  std::printf("%-34s mean %6.2f ms  p50 %6.2f  p95 %6.2f  max %6.2f  (%.0f frames/s)\n", what, s.mean, s.p50,
+              s.p95, s.max, 1000.0 / s.mean);
 }
 
 }  // namespace

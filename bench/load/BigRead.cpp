@@ -36,8 +36,9 @@ std::string bigPart(int part) {
   return text + "}";
 }
 
-httplib::Client client(const std::string& host, int port) {
+httplib::Client client(const std::string& host, int port, const std::string& token) {
   httplib::Client http(host, port);
+  if (!token.empty()) http.set_bearer_token_auth(token);
   http.set_keep_alive(true);
   http.set_tcp_nodelay(true);
   http.set_read_timeout(120);
@@ -46,12 +47,13 @@ httplib::Client client(const std::string& host, int port) {
 
 }  // namespace
 
-BigReadResult runBigRead(const std::string& host, int port, int pid, int mib, int writers) {
+BigReadResult runBigRead(const std::string& host, int port, const std::string& token, int pid, int mib,
+                         int writers) {
   std::atomic<int> nextPart = 0;
   std::vector<std::thread> fillers;
   for (int f = 0; f < 8; ++f) {
     fillers.emplace_back([&] {
-      httplib::Client http = client(host, port);
+      httplib::Client http = client(host, port, token);
       for (int part; (part = nextPart++) < mib;)
         http.Put(("/db/big/part" + std::to_string(part) + ".json").c_str(), bigPart(part),
                  "application/json");
@@ -67,7 +69,7 @@ BigReadResult runBigRead(const std::string& host, int port, int pid, int mib, in
   std::vector<std::thread> threads;
   for (int w = 0; w < writers; ++w) {
     threads.emplace_back([&, w] {
-      httplib::Client http = client(host, port);
+      httplib::Client http = client(host, port, token);
       const std::string path = "/db/writers/w" + std::to_string(w) + ".json";
       for (int round = 0; reading; ++round) {
         const auto start = Clock::now();
@@ -83,7 +85,7 @@ BigReadResult runBigRead(const std::string& host, int port, int pid, int mib, in
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   });
-  httplib::Client reader = client(host, port);
+  httplib::Client reader = client(host, port, token);
   std::size_t bytes = 0;
   const auto start = Clock::now();
   auto got = reader.Get("/db/big.json", [&](const char*, std::size_t length) {
@@ -103,8 +105,9 @@ BigReadResult runBigRead(const std::string& host, int port, int pid, int mib, in
   return result;
 }
 
-ParentResult runGrowingParent(const std::string& host, int port, int children, int writes) {
-  httplib::Client http = client(host, port);
+ParentResult runGrowingParent(const std::string& host, int port, const std::string& token, int children,
+                              int writes) {
+  httplib::Client http = client(host, port, token);
   std::string parent = "{";
   for (int i = 0; i < children; ++i) parent += (i ? ",\"p" : "\"p") + std::to_string(i) + "\":{\"AFK\":\"\"}";
   parent += "}";

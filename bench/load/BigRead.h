@@ -17,8 +17,9 @@ struct BigReadResult {
 
 // Fills /db/big with `mib` records of about 1 MB, then reads /db/big.json whole while `writers`
 // clients write small records without pause; the writes' times and the server's resident memory
-// (process `pid`) are taken while the read runs.
-BigReadResult runBigRead(const std::string& host, int port, int pid, int mib, int writers);
+// (process `pid`) are taken while the read runs. Every request carries `token` (a Developer's).
+BigReadResult runBigRead(const std::string& host, int port, const std::string& token, int pid, int mib,
+                         int writers);
 
 struct ParentResult {
   double p50Millis = 0;
@@ -27,7 +28,8 @@ struct ParentResult {
 };
 
 // Stores a parent of `children` records in one write, then times `writes` writes of new records
-// below it.
-ParentResult runGrowingParent(const std::string& host, int port, int children, int writes);
+// below it, with `token` (a Developer's).
+ParentResult runGrowingParent(const std::string& host, int port, const std::string& token, int children,
+                              int writes);
 
 }  // namespace hatchery::bench

@@ -40,6 +40,7 @@ void runClient(const LoadTarget& target, int client, int rounds, std::size_t byt
   http.set_keep_alive(true);
   http.set_tcp_nodelay(true);
   http.set_read_timeout(30);
+  if (target.token) http.set_bearer_token_auth(target.token(client));
   const std::string path = target.path(client);
   std::vector<std::string> records;
   for (int round = 0; round < rounds; ++round) records.push_back(loadRecord(client, round, bytes));

@@ -8,7 +8,8 @@ namespace hatchery::bench {
 struct LoadTarget {
   std::string host;
   int port = 0;
-  std::function<std::string(int client)> path;  // where client k puts and gets its record
+  std::function<std::string(int client)> path;   // where client k puts and gets its record
+  std::function<std::string(int client)> token;  // client k's access token, when the server asks for one
 };
 
 struct LoadResult {

@@ -1,11 +1,15 @@
 // bench_load: the load benchmarks' client; run-load drives it.
 //   bench_load free-port | wait PORT
 //   bench_load json-server-db FILE CLIENTS BYTES PLAYERS
-//   bench_load load SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES   (port 0: that server sits out)
-//   bench_load storm SERVICES_PORT JSON_SERVER_PORT PLAYERS SECONDS     (port 0: that server sits out)
+//   bench_load load SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES guests|open
+//   bench_load storm SERVICES_PORT JSON_SERVER_PORT PLAYERS SECONDS
 //   bench_load slow PORT COUNT SECONDS
+//   bench_load register PORT NAME          (prints the new account's access token)
 //   bench_load bigread PORT PID MIB WRITERS
 //   bench_load parent PORT CHILDREN WRITES
+// Port 0: that server sits out. hatchery-services' clients are guests, each signed in before the
+// timed part and writing its own records; `open` clients send no token, to a server built without
+// accounts. bigread and parent write as the Developer whose token is in BENCH_DEVELOPER_TOKEN.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,6 +28,7 @@
 #include "BigRead.h"
 #include "LoadRecord.h"
 #include "LoadRun.h"
+#include "SignIns.h"
 #include "SlowClients.h"
 #include "Storm.h"
 
@@ -94,18 +100,39 @@ void printLoad(const char* name, const LoadResult& result) {
               result.p99Millis);
 }
 
-int load(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes) {
-  std::printf("load: %d clients, %d rounds of PUT then GET of a %zu-byte record each\n", clients, rounds,
-              bytes);
-  const LoadTarget services{kHost, servicesPort,
-                            [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }};
+std::string guestPath(const char* collection, int client) {
+  return std::string("/db/") + collection + "/guest" + std::to_string(client + 1) + ".json";
+}
+
+// Signs in `count` guests and says what it cost; false when the services refused one.
+bool signInGuests(int port, int count, std::vector<std::string>& tokens) {
+  const auto start = std::chrono::steady_clock::now();
+  tokens = guestTokens(kHost, port, count);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const long refused = std::count(tokens.begin(), tokens.end(), "");
+  std::printf("  %d guests signed up in %.1f s (%.0f a second), %ld refused\n", count, seconds,
+              count / seconds, refused);
+  return refused == 0;
+}
+
+int load(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes, bool guests) {
+  std::printf("load: %d clients, %d rounds of PUT then GET of a %zu-byte record each, %s\n", clients, rounds,
+              bytes, guests ? "each a guest with its token, writing its own player record" : "no tokens");
+  LoadTarget services{
+      kHost, servicesPort, [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }, {}};
+  std::vector<std::string> tokens;
+  if (guests) {
+    if (!signInGuests(servicesPort, clients, tokens)) return 1;
+    services.path = [](int c) { return guestPath("Players", c); };
+    services.token = [&tokens](int c) { return tokens[static_cast<std::size_t>(c)]; };
+  }
   const LoadResult ours = runLoad(services, clients, rounds, bytes);
   printLoad("hatchery-services", ours);
   if (jsonServerPort != 0) {
     // Fewer rounds: it rewrites its whole database file on every write, so full runs take long.
     const int theirRounds = std::max(1, std::min(rounds, 500 / clients));
-    const LoadTarget jsonServer{kHost, jsonServerPort,
-                                [](int c) { return "/records/c" + std::to_string(c); }};
+    const LoadTarget jsonServer{
+        kHost, jsonServerPort, [](int c) { return "/records/c" + std::to_string(c); }, {}};
     const LoadResult theirs = runLoad(jsonServer, clients, theirRounds, bytes);
     printLoad("json-server", theirs);
     if (theirs.requestsPerSecond() > 0)
@@ -123,25 +150,39 @@ void printStorm(const char* name, const StormResult& result) {
 int storm(int servicesPort, int jsonServerPort, int players, int seconds) {
   std::printf("storm: %d players on one kept-open connection each, every 7 s two writes and a read, %d s\n",
               players, seconds);
-  const StormTarget services{
-      kHost, servicesPort, [](int p) { return "/db/Players/p" + std::to_string(p) + ".json"; },
-      [](int p) { return "/db/EggsData/p" + std::to_string(p) + ".json"; }, "/db/LeaderBoardCPR.json"};
+  std::vector<std::string> tokens;
+  const StormTarget services{kHost,
+                             servicesPort,
+                             [](int p) { return guestPath("Players", p); },
+                             [](int p) { return guestPath("EggsData", p); },
+                             "/db/LeaderBoardCPR.json",
+                             [&tokens](int p) { return tokens[static_cast<std::size_t>(p)]; }};
   StormResult ours;
   if (servicesPort != 0) {
+    std::printf("  hatchery-services' players are guests, each with its token\n");
+    if (!signInGuests(servicesPort, players, tokens)) return 1;
     ours = runStorm(services, players, seconds);
     printStorm("hatchery-services", ours);
   }
   if (jsonServerPort != 0) {
-    const StormTarget jsonServer{kHost, jsonServerPort,
+    const StormTarget jsonServer{kHost,
+                                 jsonServerPort,
                                  [](int p) { return "/players/p" + std::to_string(p); },
-                                 [](int p) { return "/eggs/p" + std::to_string(p); }, "/leaderboard"};
+                                 [](int p) { return "/eggs/p" + std::to_string(p); },
+                                 "/leaderboard",
+                                 {}};
     printStorm("json-server", runStorm(jsonServer, players, seconds));
   }
   return ours.errors == 0 ? 0 : 1;
 }
 
+std::string developerToken() {
+  const char* token = std::getenv("BENCH_DEVELOPER_TOKEN");
+  return token ? token : "";
+}
+
 int bigRead(int port, int pid, int mib, int writers) {
-  const BigReadResult result = runBigRead(kHost, port, pid, mib, writers);
+  const BigReadResult result = runBigRead(kHost, port, developerToken(), pid, mib, writers);
   std::printf("big read: %.0f MiB read whole in %.1f s (%s) while %d clients wrote\n", result.readMib,
               result.readSeconds, result.readComplete ? "complete" : "INCOMPLETE", writers);
   std::printf("  writes during the read: %ld, %ld errors, p99 %.2f ms, slowest %.2f ms\n", result.writes,
@@ -152,7 +193,7 @@ int bigRead(int port, int pid, int mib, int writers) {
 }
 
 int parent(int port, int children, int writes) {
-  const ParentResult result = runGrowingParent(kHost, port, children, writes);
+  const ParentResult result = runGrowingParent(kHost, port, developerToken(), children, writes);
   std::printf(
       "growing parent: %d writes below a parent stored with %d children: p50 %.2f ms, slowest %.2f ms, "
       "%ld errors\n",
@@ -175,8 +216,13 @@ int main(int argc, char** argv) {
     writeJsonServerDb(argv[2], number(3), std::stoul(argv[4]), number(5));
     return 0;
   }
-  if (command == "load" && argc == 7)
-    return load(number(2), number(3), number(4), number(5), std::stoul(argv[6]));
+  if (command == "load" && argc == 8)
+    return load(number(2), number(3), number(4), number(5), std::stoul(argv[6]),
+                std::string(argv[7]) == "guests");
+  if (command == "register" && argc == 4) {
+    const std::string token = registeredToken(kHost, number(2), argv[3]);
+    return !token.empty() && std::printf("%s\n", token.c_str()) > 0 ? 0 : 1;
+  }
   if (command == "storm" && argc == 6) return storm(number(2), number(3), number(4), number(5));
   if (command == "slow" && argc == 5) {
     const long cut = holdSlowClients(kHost, number(2), number(3), number(4));

@@ -48,6 +48,7 @@ class Player : public std::enable_shared_from_this<Player> {
         socket_(strand_),
         timer_(strand_),
         deadline_(strand_) {
+    if (shared.target.token) authorization_ = "Bearer " + shared.target.token(id);
     player_ = loadRecord(id, 0, 4096);
     eggs_ = loadRecord(id, 0, 1024);
   }
@@ -79,6 +80,7 @@ class Player : public std::enable_shared_from_this<Player> {
     request_.version(11);
     request_.set(http::field::host, shared_.target.host);
     request_.set(http::field::content_type, "application/json");
+    if (!authorization_.empty()) request_.set(http::field::authorization, authorization_);
     if (step == 2) {
       request_.method(http::verb::get);
       request_.target(shared_.target.sharedPath);
@@ -154,6 +156,7 @@ class Player : public std::enable_shared_from_this<Player> {
   boost::beast::flat_buffer buffer_;
   http::request<http::string_body> request_;
   http::response<http::string_body> response_;
+  std::string authorization_;
   std::string player_;
   std::string eggs_;
   Clock::time_point next_;

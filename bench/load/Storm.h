@@ -9,7 +9,8 @@ struct StormTarget {
   int port = 0;
   std::function<std::string(int player)> playerPath;
   std::function<std::string(int player)> eggsPath;
-  std::string sharedPath;  // read by every player each cycle (the leaderboard)
+  std::string sharedPath;                        // read by every player each cycle (the leaderboard)
+  std::function<std::string(int player)> token;  // the player's access token, when the server asks for one
 };
 
 struct StormResult {

@@ -5,15 +5,24 @@
 
 #include <cstdio>
 
+#include "app/Desktop.h"
 #include "app/FontSet.h"
 #include "app/SceneDrawer.h"
 #include "app/SpriteCatalogue.h"
 #include "app/TextRenderer.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/InputField.h"
 
 namespace hatchery::app {
+
+namespace {
+bool NoWindow(const std::string& why) {
+  std::fprintf(stderr, "hatchery: %s.\n%s\n", why.c_str(), desktop::kAdvice);
+  return false;
+}
+}  // namespace
 
 App::App() = default;
 
@@ -31,24 +40,28 @@ App::~App() {
 
 bool App::Open(int windowW, int windowH, const std::filesystem::path& assets) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // A phone's back key comes as a key press, so it closes panels instead of leaving the game.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // The software renderer shows its picture through the window surface, without a GL upload.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "hatchery: cannot start the video system: %s\n", SDL_GetError());
-    return false;
-  }
+  if (const std::string missing = desktop::MissingDisplay(); !missing.empty()) return NoWindow(missing);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return NoWindow(std::string("cannot start the video system (") + SDL_GetError() + ")");
+  if (desktop::FellBackOffScreen()) return NoWindow("no display answers at DISPLAY or WAYLAND_DISPLAY");
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "hatchery: cannot start the font system: %s\n", TTF_GetError());
     return false;
   }
   IMG_Init(IMG_INIT_PNG);
+  if (windowW <= 0 || windowH <= 0) {
+    const SDL_Point size = desktop::DefaultWindowSize();
+    windowW = size.x;
+    windowH = size.y;
+  }
   window_ = SDL_CreateWindow("Hatchery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    std::fprintf(stderr, "hatchery: cannot open a window: %s\n", SDL_GetError());
-    return false;
-  }
+  if (!window_) return NoWindow(std::string("cannot open a window (") + SDL_GetError() + ")");
   SDL_SetWindowMinimumSize(window_, 180, 320);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -94,6 +107,7 @@ void App::HandleKey(const SDL_KeyboardEvent& key) {
   InputField* field = router_.focused();
   switch (key.keysym.sym) {
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
       if (field) router_.Unfocus();
       Input::PressBackKey();
       break;
@@ -138,8 +152,10 @@ bool App::PollEvents() {
         SDL_GetWindowSize(window_, &ww, &wh);
         const float k = static_cast<float>(viewport_.windowW) / ww;
         const float x = viewport_.CanvasX(e.button.x * k), y = viewport_.CanvasY(e.button.y * k);
-        if (e.type == SDL_MOUSEBUTTONDOWN) PointerDown(x, y);
-        else PointerUp(x, y);
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          PointerDown(x, y);
+        else
+          PointerUp(x, y);
         break;
       }
       case SDL_MOUSEWHEEL:
@@ -201,6 +217,8 @@ void App::Draw() {
   text_->EndFrame();
 }
 
+const SceneDrawer& App::drawer() const { return *drawer_; }
+
 void App::Present() { SDL_RenderPresent(renderer_); }
 
 bool App::SaveScreenshot(const std::string& file) {
@@ -208,7 +226,8 @@ bool App::SaveScreenshot(const std::string& file) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (ok) {
     // Opaque, whatever the window's alpha channel holds.
     SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
@@ -219,7 +238,8 @@ bool App::SaveScreenshot(const std::string& file) {
     ok = IMG_SavePNG(shot, file.c_str()) == 0;
   }
   SDL_FreeSurface(shot);
-  if (!ok) std::fprintf(stderr, "hatchery: cannot save the screenshot %s: %s\n", file.c_str(), SDL_GetError());
+  if (!ok)
+    std::fprintf(stderr, "hatchery: cannot save the screenshot %s: %s\n", file.c_str(), SDL_GetError());
   return ok;
 }
 

@@ -26,7 +26,8 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Opens the window; false (with a message on stderr) when it cannot.
+  // Opens the window (0 x 0: a size that suits the display); false, with a message on stderr that
+  // says what to do, when it cannot.
   bool Open(int windowW, int windowH, const std::filesystem::path& assets);
   // Handles every pending event; false once the window was closed.
   bool PollEvents();
@@ -48,6 +49,7 @@ class App {
   SpriteCatalogue& sprites() { return *sprites_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const Viewport& viewport() const { return viewport_; }
+  const SceneDrawer& drawer() const;
 
  private:
   void HandleKey(const SDL_KeyboardEvent& key);

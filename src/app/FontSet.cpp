@@ -9,7 +9,8 @@ constexpr int kEmojiStrike = 109;  // the colour emoji font only draws at its bi
 
 std::vector<std::filesystem::path> FontRoots() {
   std::vector<std::filesystem::path> roots;
-  if (const char* home = std::getenv("HOME")) roots.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
+  if (const char* home = std::getenv("HOME"))
+    roots.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
   const char* dirs = std::getenv("XDG_DATA_DIRS");
   std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
   std::size_t start = 0;
@@ -27,8 +28,8 @@ std::filesystem::path FontSet::Find(const std::string& fileName) {
   std::error_code ec;
   for (const auto& root : FontRoots()) {
     if (!std::filesystem::is_directory(root, ec)) continue;
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec); it != std::filesystem::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (it->path().filename() == fileName) return it->path();
     }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/ClickThrough.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayLayer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WorldSpace.h"
 
@@ -47,7 +49,8 @@ void VisitChildren(GameObject& o, const Context& ctx, std::vector<DrawItem>& out
   }
   std::vector<GameObject*> order;
   for (auto& k : kids) order.push_back(k.get());
-  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return SortingOrder(*a) < SortingOrder(*b); });
+  std::stable_sort(order.begin(), order.end(),
+                   [](auto* a, auto* b) { return SortingOrder(*a) < SortingOrder(*b); });
   for (auto* k : order) Visit(*k, ctx, out);
 }
 
@@ -111,7 +114,16 @@ std::vector<DrawItem> BuildLayout(const Scene& scene) {
   out.reserve(1024);
   Context root;
   root.clip = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
-  for (auto& o : scene.roots()) Visit(*o, root, out);
+  // The platform's overlay layers (test ads, banner, payment) come last, so they cover the scene.
+  std::vector<std::pair<int, GameObject*>> overlays;
+  for (auto& o : scene.roots()) {
+    if (auto* layer = o->GetComponent<OverlayLayer>())
+      overlays.emplace_back(layer->order, o.get());
+    else
+      Visit(*o, root, out);
+  }
+  std::stable_sort(overlays.begin(), overlays.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [order, o] : overlays) Visit(*o, root, out);
   return out;
 }
 

@@ -20,9 +20,9 @@ struct Rect {
 // One active object as drawn this frame, in canvas pixels (1080 x 1920, origin top left).
 struct DrawItem {
   GameObject* object = nullptr;
-  Rect rect;            // scaled about its centre; rotation is about the centre too
-  float rotation = 0;   // degrees, counter-clockwise as in the world
-  Rect clip;            // the visible area (a scroll view's viewport, or the canvas)
+  Rect rect;           // scaled about its centre; rotation is about the centre too
+  float rotation = 0;  // degrees, counter-clockwise as in the world
+  Rect clip;           // the visible area (a scroll view's viewport, or the canvas)
   bool world = false;
   bool clickThrough = false;
   ScrollView* scroll = nullptr;  // the innermost scroll view holding the object

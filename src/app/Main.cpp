@@ -2,28 +2,41 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/App.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "app/SpriteCatalogue.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/system/Configuration.h"
+#include "platform/web/Session.h"
 
 using namespace hatchery;
 
 namespace {
 
+// A settings file that was given or found but cannot be used stops the program with one message:
+// going on with the defaults would quietly talk to other addresses than the player chose.
 bool Configure(const app::Options& o) {
-  if (!o.configFile.empty()) {
-    if (!Configuration::Load(o.configFile)) {
-      std::fprintf(stderr, "hatchery: cannot read the settings file %s\n", o.configFile.c_str());
-      return false;
-    }
-  } else {
-    Configuration::LoadDefaultFile();
+  std::error_code ec;
+  if (!o.configFile.empty() && !std::filesystem::exists(o.configFile, ec)) {
+    std::fprintf(stderr, "hatchery: the settings file %s given with --config does not exist\n",
+                 o.configFile.c_str());
+    return false;
+  }
+  const std::filesystem::path file =
+      o.configFile.empty() ? Configuration::DefaultFile() : std::filesystem::path(o.configFile);
+  std::string problem;
+  if (!Configuration::Load(file, &problem)) {
+    std::fprintf(
+        stderr, "hatchery: cannot use the settings file %s: %s. Mend it, or remove it to use the defaults.\n",
+        file.c_str(), problem.c_str());
+    return false;
   }
   if (!o.servicesUrl.empty()) {
     std::string base = o.servicesUrl;
@@ -33,7 +46,9 @@ bool Configure(const app::Options& o) {
   return true;
 }
 
-double ElapsedSeconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double ElapsedSeconds(Uint64 ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -61,26 +76,28 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  Session::Instance()->Start();  // every database request carries a session, anonymous at first
+
   app::App window;
-  const std::filesystem::path assets =
-      options.assets.empty() ? app::SpriteCatalogue::FindAssets("/proc/self/exe") : std::filesystem::path(options.assets);
+  const std::filesystem::path assets = options.assets.empty()
+                                           ? app::SpriteCatalogue::FindAssets("/proc/self/exe")
+                                           : std::filesystem::path(options.assets);
   if (!window.Open(options.windowW, options.windowH, assets)) return 1;
 
   Engine::Get().LoadSceneNow(options.scene);
   window.Relayout();
 
   Uint64 last = SDL_GetPerformanceCounter();
-  double gameTime = 0;
   bool shotTaken = false;
   int status = 0;
   for (;;) {
     if (!window.PollEvents()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(std::min(0.25, ElapsedSeconds(now - last)));
+    const float dt = static_cast<float>(ElapsedSeconds(now - last));
     last = now;
-    gameTime += dt;
-    window.Frame(dt);
-    if (scripted && !script.Step(window, static_cast<float>(gameTime))) break;
+    window.Frame(dt);  // the engine clamps a long frame
+    const float gameTime = Time::time();
+    if (scripted && !script.Step(window, gameTime)) break;
     if (!options.screenshotFile.empty() && !shotTaken && gameTime >= options.screenshotAfter) {
       shotTaken = true;
       if (!window.SaveScreenshot(options.screenshotFile)) status = 1;

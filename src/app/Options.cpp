@@ -12,7 +12,7 @@ std::string UsageText() {
          "  --screenshot FILE           save the window as a PNG and quit ...\n"
          "  --after SECONDS             ... this many seconds after start (default 3)\n"
          "  --script FILE               run a test script (click NAME, wait S, screenshot FILE, quit, ...)\n"
-         "  --window WxH                window size in pixels (default 540x960)\n"
+         "  --window WxH                window size in pixels (default 540x960, larger on a large screen)\n"
          "  --assets FOLDER             picture files (default: the assets folder next to the program)\n"
          "  --scene NAME                the scene to open (default GameScene)\n"
          "  --help                      show this text\n";
@@ -50,15 +50,24 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (i + 1 >= args.size()) throw std::invalid_argument("unknown option or missing value: " + a);
     const std::string& v = args[++i];
-    if (a == "--services-url") o.servicesUrl = v;
-    else if (a == "--config") o.configFile = v;
-    else if (a == "--screenshot") o.screenshotFile = v;
-    else if (a == "--after") o.screenshotAfter = Number(a, v);
-    else if (a == "--script") o.scriptFile = v;
-    else if (a == "--window") WindowSize(v, o.windowW, o.windowH);
-    else if (a == "--assets") o.assets = v;
-    else if (a == "--scene") o.scene = v;
-    else throw std::invalid_argument("unknown option: " + a);
+    if (a == "--services-url")
+      o.servicesUrl = v;
+    else if (a == "--config")
+      o.configFile = v;
+    else if (a == "--screenshot")
+      o.screenshotFile = v;
+    else if (a == "--after")
+      o.screenshotAfter = Number(a, v);
+    else if (a == "--script")
+      o.scriptFile = v;
+    else if (a == "--window")
+      WindowSize(v, o.windowW, o.windowH);
+    else if (a == "--assets")
+      o.assets = v;
+    else if (a == "--scene")
+      o.scene = v;
+    else
+      throw std::invalid_argument("unknown option: " + a);
   }
   return o;
 }

@@ -13,7 +13,7 @@ struct Options {
   std::string scriptFile;
   std::string scene = "GameScene";
   std::string assets;
-  int windowW = 540, windowH = 960;
+  int windowW = 0, windowH = 0;  // none asked for: the display decides
   bool help = false;
 };
 

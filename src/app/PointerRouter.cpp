@@ -70,7 +70,8 @@ void PointerRouter::Press(float x, float y) {
   pressY_ = y;
   lastY_ = y;
   scrolling_ = false;
-  if (pressed_ && pressed_->GetComponent<Slider>() && !pressed_->GetComponent<Button>()) SetSliderFrom(*pressed_, x);
+  if (pressed_ && pressed_->GetComponent<Slider>() && !pressed_->GetComponent<Button>())
+    SetSliderFrom(*pressed_, x);
 }
 
 void PointerRouter::Move(float x, float y) {

@@ -6,10 +6,14 @@ namespace hatchery::app {
 
 std::string InlineSpriteName(int index) {
   switch (index) {
-    case 0: return "Exp";
-    case 1: return "Coin";
-    case 2: return "Gem";
-    default: return "Exp";
+    case 0:
+      return "Exp";
+    case 1:
+      return "Coin";
+    case 2:
+      return "Gem";
+    default:
+      return "Exp";
   }
 }
 
@@ -26,7 +30,8 @@ bool ParseNumber(std::string_view s, float& out) {
 std::string_view Unquote(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+    s = s.substr(1, s.size() - 2);
   return s;
 }
 

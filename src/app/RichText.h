@@ -9,8 +9,8 @@ namespace hatchery::app {
 struct TextRun {
   enum class Kind { Text, Sprite, Break };
   Kind kind = Kind::Text;
-  std::string text;        // the text, or the picture's name
-  float size = 0;          // canvas pixels
+  std::string text;  // the text, or the picture's name
+  float size = 0;    // canvas pixels
 };
 
 // Splits a label into runs: <size=N>...</size> sets the size (nested sizes restore the outer one),

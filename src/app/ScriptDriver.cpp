@@ -6,8 +6,12 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/SceneDrawer.h"
+#include "platform/ads/TestAdScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/system/Configuration.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
@@ -94,7 +98,8 @@ bool ScriptDriver::Click(App& app, const std::string& name) {
   GameObject* control = app.router().ControlAt(x, y, &hit);
   GameObject* wanted = PointerRouter::ControlOf(o);
   if (!wanted || control != wanted) {
-    Report(false, "click " + name + ": the pointer would reach " + (hit ? hit->name() : std::string("nothing")));
+    Report(false,
+           "click " + name + ": the pointer would reach " + (hit ? hit->name() : std::string("nothing")));
     return false;
   }
   app.PointerMove(x, y);
@@ -102,6 +107,53 @@ bool ScriptDriver::Click(App& app, const std::string& name) {
   app.PointerUp(x, y);
   ++clicksThisFrame_;
   return true;
+}
+
+void ScriptDriver::ExpectMinText(const App& app, const std::string& line, const std::string& pixels) {
+  int least = 0;
+  const auto [end, ec] = std::from_chars(pixels.data(), pixels.data() + pixels.size(), least);
+  if (ec != std::errc() || end != pixels.data() + pixels.size() || least <= 0) {
+    Report(false, line + ": needs a number of pixels");
+    return;
+  }
+  int small = 0;
+  for (const SceneDrawer::DrawnLabel& label : app.drawer().labels()) {
+    if (label.pixels >= least) continue;
+    ++small;
+    const std::string text =
+        label.object->GetComponent<Text>() ? label.object->GetComponent<Text>()->text : "";
+    std::printf("script: small label %s %d px \"%s\"\n", label.object->name().c_str(), label.pixels,
+                text.c_str());
+  }
+  Report(small == 0, line + (small ? " (" + std::to_string(small) + " smaller)" : ""));
+}
+
+bool ScriptDriver::ShowStandIn(const std::string& cmd, const std::string& rest) {
+  if (cmd == "show-test-ad") {
+    float seconds = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
+    if (ec != std::errc() || end != rest.data() + rest.size() || seconds < 0) return false;
+    return ads::TestAdScreen::Open({"Rewarded video", "test script", seconds, true}, [](ads::AdEnd how) {
+      const char* words[] = {"closed", "skipped", "ended with its scene"};
+      Log::Info(std::string("script: test ad ") + words[static_cast<int>(how)]);
+    });
+  }
+  if (cmd == "show-test-banner") {
+    banner_ = ads::MobileAdNetwork::Instance().NewBanner(Configuration::Get("MobileAdsBannerUnit"),
+                                                         ads::AdSize::Banner, ads::AdPosition::Bottom);
+    banner_->LoadAd(ads::AdRequest{});
+    return true;
+  }
+  if (cmd == "show-test-payment") {
+    const auto [id, price] = SplitFirst(rest);
+    if (id.empty()) return false;
+    if (!payment_) payment_ = std::make_unique<purchases::PaymentDialog>();
+    return payment_->Open({id, "", price}, [id](purchases::PaymentDialog::Answer answer) {
+      const char* words[] = {"paid", "cancelled", "ended with its scene"};
+      Log::Info("script: test payment of " + id + " " + words[static_cast<int>(answer)]);
+    });
+  }
+  return false;
 }
 
 bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
@@ -155,6 +207,21 @@ bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
     const bool negate = !sprite.empty() && sprite[0] == '!';
     const bool ok = o && (negate ? shown != sprite.substr(1) : shown == sprite);
     Report(ok, line + " (shows \"" + shown + "\")");
+    return true;
+  }
+  if (cmd.starts_with("show-test-")) {
+    Report(ShowStandIn(cmd, rest), line);
+    ++clicksThisFrame_;
+    return true;
+  }
+  if (cmd == "expect-drawn" || cmd == "expect-not-drawn") {
+    GameObject* o = FindShown(rest);
+    const bool drew = o && app.drawer().Drew(o);
+    Report(drew == (cmd == "expect-drawn"), line + (o ? "" : " (not on show)"));
+    return true;
+  }
+  if (cmd == "expect-min-text") {
+    ExpectMinText(app, line, rest);
     return true;
   }
   Report(false, "unknown command: " + line);

@@ -1,6 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/ads/MobileAdNetwork.h"
+#include "platform/purchases/PaymentDialog.h"
 
 namespace hatchery::app {
 
@@ -16,6 +20,14 @@ class App;
 //   expect-active NAME / expect-hidden NAME
 //   expect-text NAME TEXT         the label shows exactly TEXT
 //   expect-sprite NAME SPRITE     the picture shows SPRITE; "!SPRITE" for anything else
+//   expect-drawn NAME / expect-not-drawn NAME   the object put something on the window in the
+//                                 last frame, or nothing (a hidden object draws nothing)
+//   expect-min-text PIXELS        every label drawn in the last frame is at least PIXELS high (font
+//                                 size in window pixels); each smaller one is printed as
+//                                 "script: small label NAME N px "TEXT""
+//   show-test-ad SECONDS          the stand-ins' test ad over the scene (skippable); how it ends is logged
+//   show-test-banner              a banner of the mobile ad network's stand-in (after its load delay)
+//   show-test-payment ID PRICE    the stand-ins' test payment for a product; the answer is logged
 //   quit                  end the program (exit status 1 when a command failed)
 // Lines starting with # are comments. Each result is printed as "script: ok ..." or "script: FAIL ...".
 class ScriptDriver {
@@ -29,13 +41,17 @@ class ScriptDriver {
  private:
   bool Run(App& app, const std::string& line, float gameTime);
   bool Click(App& app, const std::string& name);
+  void ExpectMinText(const App& app, const std::string& line, const std::string& pixels);
   void Report(bool ok, const std::string& what);
+  bool ShowStandIn(const std::string& cmd, const std::string& rest);
 
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   float resumeAt_ = -1;
   bool failed_ = false;
   int clicksThisFrame_ = 0;
+  std::unique_ptr<ads::BannerView> banner_;
+  std::unique_ptr<purchases::PaymentDialog> payment_;
 };
 
 }  // namespace hatchery::app

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -57,21 +58,22 @@ SpriteCatalogue::Base& SpriteCatalogue::BaseOf(const std::string& name) {
       }
     }
   }
-  if (!b.surface && !PictureMaker::IsSized(name)) {
-    b.surface = maker_.Make(name);
-    b.source = b.surface ? (EmojiFor(name) ? "emoji" : "drawn") : "";
+  if (!b.surface) {
+    if (PictureMaker::IsDrawn(name)) {
+      b.source = "drawn";
+    } else if ((b.surface = maker_.Make(name))) {
+      b.source = EmojiFor(name) ? "emoji" : "drawn";
+    } else {
+      b.source = "badge";
+    }
   }
-  if (!b.surface && !PictureMaker::IsSized(name)) {
-    b.surface = maker_.Badge(name);
-    b.source = "badge";
-  }
-  if (PictureMaker::IsSized(name)) b.source = "drawn";
   return bases_.emplace(name, b).first->second;
 }
 
 float SpriteCatalogue::Aspect(const std::string& name) {
   Base& b = BaseOf(name);
-  return b.surface && b.surface->h > 0 ? static_cast<float>(b.surface->w) / b.surface->h : 1.0f;
+  if (b.surface) return b.surface->h > 0 ? static_cast<float>(b.surface->w) / b.surface->h : 1.0f;
+  return b.source == "drawn" ? PictureMaker::DrawnAspect(name) : 1.0f;
 }
 
 std::string SpriteCatalogue::Source(const std::string& name) { return BaseOf(name).source; }
@@ -88,16 +90,17 @@ SDL_Texture* SpriteCatalogue::Get(const std::string& name, int w, int h) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
+  Base& b = BaseOf(name);
   SDL_Surface* sized = nullptr;
-  if (PictureMaker::IsSized(name)) {
-    sized = maker_.MakeSized(name, w, h);
-  } else {
-    Base& b = BaseOf(name);
-    if (!b.surface) return nullptr;
+  if (b.surface) {
     sized = NewSurface(w, h);
     SDL_SetSurfaceBlendMode(b.surface, SDL_BLENDMODE_NONE);
-    if (b.surface->w == w && b.surface->h == h) SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
-    else SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
+    if (b.surface->w == w && b.surface->h == h)
+      SDL_BlitSurface(b.surface, nullptr, sized, nullptr);
+    else
+      SDL_SoftStretchLinear(b.surface, nullptr, sized, nullptr);
+  } else {
+    sized = b.source == "badge" ? maker_.Badge(name, w, h) : maker_.Draw(name, w, h);
   }
   SDL_Texture* texture = Upload(sized);
   scaled_[key] = {texture, frame_};
@@ -108,7 +111,8 @@ SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
   // Fully opaque pictures are copied, not blended.
   bool opaque = true;
   for (int y = 0; y < sized->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sized->pixels) + y * sized->pitch);
     for (int x = 0; x < sized->w; ++x)
       if ((row[x] >> 24) != 0xFF) {
         opaque = false;
@@ -121,17 +125,18 @@ SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
   return texture;
 }
 
-SDL_Texture* SpriteCatalogue::GetShape(const std::string& name, int w, int h, SDL_Color color) {
+SDL_Texture* SpriteCatalogue::GetRounded(bool outline, int w, int h, float radius, SDL_Color color) {
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  char suffix[64];
-  std::snprintf(suffix, sizeof suffix, "@%dx%d#%02x%02x%02x%02x", w, h, color.r, color.g, color.b, color.a);
-  const std::string key = name + suffix;
+  const int corner = static_cast<int>(std::lround(radius));
+  char key[96];
+  std::snprintf(key, sizeof key, "%s@%dx%dr%d#%02x%02x%02x%02x", outline ? "RoundedOutline" : "Rounded", w, h,
+                corner, color.r, color.g, color.b, color.a);
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  SDL_Surface* s = maker_.MakeSized(name, w, h);
+  SDL_Surface* s = PictureMaker::RoundedBox(outline, w, h, static_cast<float>(corner));
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {

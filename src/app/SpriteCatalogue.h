@@ -13,7 +13,8 @@ class FontSet;
 
 // Every named picture: the file assets/<name>.png when there is one, else a generated picture (an
 // emoji of the colour emoji font, a drawn egg, world, card, ...), else a badge with the name's
-// initials. Each picture is made once and kept as a texture at each pixel size it is drawn at.
+// initials. Files and emoji are read once and scaled; drawn pictures and badges are drawn at each
+// pixel size they are shown at. Each size is kept as a texture while it is used.
 class SpriteCatalogue {
  public:
   SpriteCatalogue(SDL_Renderer* renderer, FontSet& fonts, std::filesystem::path assetsFolder);
@@ -23,9 +24,10 @@ class SpriteCatalogue {
 
   // The picture at exactly w x h pixels (aspect kept by the caller).
   SDL_Texture* Get(const std::string& name, int w, int h);
-  // A shape drawn at its size (rounded rectangles) with the colour baked in: the fast path of the
-  // software renderer, which blends plain textures much faster than modulated ones.
-  SDL_Texture* GetShape(const std::string& name, int w, int h, SDL_Color color);
+  // A rounded box (or its outline) drawn at its size with corners of `radius` pixels and the colour
+  // baked in: the fast path of the software renderer, which blends plain textures much faster than
+  // modulated ones.
+  SDL_Texture* GetRounded(bool outline, int w, int h, float radius, SDL_Color color);
   // The picture's own width / height.
   float Aspect(const std::string& name);
   // Where the picture came from: "file", "emoji", "drawn" or "badge" (tests and the notes).
@@ -37,7 +39,7 @@ class SpriteCatalogue {
 
  private:
   struct Base {
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* surface = nullptr;  // none for pictures drawn at each size
     std::string source;
   };
   struct Scaled {

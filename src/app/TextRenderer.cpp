@@ -76,9 +76,9 @@ const TextRenderer::Word& TextRenderer::WordTexture(const std::string& word, int
   return words_.emplace(key, w).first->second;
 }
 
-void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
-                        const Rect& canvasRect, const Viewport& vp) {
-  if (text.empty() || color.a <= 0) return;
+int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
+                       const Rect& canvasRect, const Viewport& vp) {
+  if (text.empty() || color.a <= 0) return 0;
   const std::vector<Piece> pieces = Pieces(ParseRichText(text, fontSize));
   const SDL_FRect box = vp.ToWindow(canvasRect);
 
@@ -133,6 +133,7 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
   float y = box.y + (box.h - total) / 2;
   const bool shadow = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.6f;
   const Uint8 alpha = static_cast<Uint8>(std::clamp(color.a, 0.0f, 1.0f) * 255);
+  int smallest = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     float lineW = widths[i];
     // Trailing blanks do not count for alignment.
@@ -140,11 +141,14 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
       const std::string& t = lines[i].back().piece->text;
       const std::size_t trimmed = t.find_last_not_of(' ');
       if (trimmed != std::string::npos && trimmed + 1 < t.size())
-        lineW -= WordTexture(t, lines[i].back().px, bold).w - WordTexture(t.substr(0, trimmed + 1), lines[i].back().px, bold).w;
+        lineW -= WordTexture(t, lines[i].back().px, bold).w -
+                 WordTexture(t.substr(0, trimmed + 1), lines[i].back().px, bold).w;
     }
     float x = box.x;
-    if (align == Text::Align::Center) x += (box.w - lineW) / 2;
-    else if (align == Text::Align::Right) x += box.w - lineW;
+    if (align == Text::Align::Center)
+      x += (box.w - lineW) / 2;
+    else if (align == Text::Align::Right)
+      x += box.w - lineW;
     for (const Placed& pl : lines[i]) {
       const float baseline = y + heights[i] / 2;
       if (pl.piece->sprite) {
@@ -158,6 +162,7 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
       } else {
         const Word& word = WordTexture(pl.piece->text, pl.px, bold);
         if (word.texture) {
+          smallest = smallest == 0 ? pl.px : std::min(smallest, pl.px);
           SDL_FRect dst{std::round(x), std::round(baseline - word.h / 2.0f), static_cast<float>(word.w),
                         static_cast<float>(word.h)};
           if (shadow) {
@@ -167,8 +172,8 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
             SDL_FRect sh{dst.x + off, dst.y + off, dst.w, dst.h};
             SDL_RenderCopyF(renderer_, word.texture, nullptr, &sh);
           }
-          SDL_SetTextureColorMod(word.texture, static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
-                                 static_cast<Uint8>(color.b * 255));
+          SDL_SetTextureColorMod(word.texture, static_cast<Uint8>(color.r * 255),
+                                 static_cast<Uint8>(color.g * 255), static_cast<Uint8>(color.b * 255));
           SDL_SetTextureAlphaMod(word.texture, alpha);
           SDL_RenderCopyF(renderer_, word.texture, nullptr, &dst);
         }
@@ -177,6 +182,7 @@ void TextRenderer::Draw(const std::string& text, float fontSize, Color color, Te
     }
     y += heights[i];
   }
+  return smallest;
 }
 
 void TextRenderer::EndFrame() {

@@ -23,8 +23,9 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  void Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold, const Rect& canvasRect,
-            const Viewport& vp);
+  // Returns the smallest pixel size a word was drawn at (after any shrinking to fit), 0 for none.
+  int Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
+           const Rect& canvasRect, const Viewport& vp);
   void EndFrame();
 
  private:

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/Layout.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 
 namespace hatchery::app {
 
@@ -27,7 +27,8 @@ struct Viewport {
   }
   SDL_Rect ToWindowPixels(const Rect& r) const {
     const float x0 = std::round(offsetX + r.x * scale), y0 = std::round(offsetY + r.y * scale);
-    const float x1 = std::round(offsetX + (r.x + r.w) * scale), y1 = std::round(offsetY + (r.y + r.h) * scale);
+    const float x1 = std::round(offsetX + (r.x + r.w) * scale),
+                y1 = std::round(offsetY + (r.y + r.h) * scale);
     return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
   }
   float CanvasX(float windowX) const { return (windowX - offsetX) / scale; }

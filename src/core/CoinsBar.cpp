@@ -1,10 +1,10 @@
 #include "core/CoinsBar.h"
 
-#include "core/AmountFormat.h"
 #include "core/GameManager.h"
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
+#include "data/AmountFormat.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

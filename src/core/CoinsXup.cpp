@@ -1,11 +1,11 @@
 #include "core/CoinsXup.h"
 
 #include "core/GameManager.h"
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Text.h"
 
@@ -16,18 +16,30 @@ void CoinsXup::Start() { StartPose = Position(); }
 float CoinsXup::MultiplierAfterTap(int tapsBefore, int rebirths, float current) {
   const float r = static_cast<float>(rebirths);
   switch (tapsBefore) {
-    case 0: return r;
-    case 9: return r * 1.1f;
-    case 19: return r * 1.2f;
-    case 29: return r * 1.3f;
-    case 39: return r * 1.4f;
-    case 49: return r * 1.5f;
-    case 59: return r * 1.6f;
-    case 69: return r * 1.7f;
-    case 79: return r * 1.8f;
-    case 89: return r * 1.9f;
-    case 99: return static_cast<float>(WrappingDouble(rebirths));
-    default: return current;
+    case 0:
+      return r;
+    case 9:
+      return r * 1.1f;
+    case 19:
+      return r * 1.2f;
+    case 29:
+      return r * 1.3f;
+    case 39:
+      return r * 1.4f;
+    case 49:
+      return r * 1.5f;
+    case 59:
+      return r * 1.6f;
+    case 69:
+      return r * 1.7f;
+    case 79:
+      return r * 1.8f;
+    case 89:
+      return r * 1.9f;
+    case 99:
+      return static_cast<float>(WrappingDouble(rebirths));
+    default:
+      return current;
   }
 }
 

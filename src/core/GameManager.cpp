@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "core/GameManagerStandIns.h"
 #include "core/GetCurrentTime.h"
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/system/Device.h"
+#include "platform/ui/UiRefs.h"
 #include "rewards/AdScript.h"
 #include "rewards/sScratchPanel.h"
 
@@ -29,16 +31,17 @@ void GameManager::Awake() {
   RequireField(StartingPanel, "StartingPanel").SetActive(true);
 }
 
-// Every step of the start-up in its order. The offline earnings (1.5 s after start, after the tick is
-// scheduled), the first save that starts the autosave cycle and the social-media marks (the last two
-// after the level's EXP) take their places here when they are built.
+// Every step of the start-up in its order.
 void GameManager::Start() {
   if (VarCntrl::tutorial) RequireField(tutorail, "tutorail").SetActive(true);
   ExtendNameHistory();
   Invoke("EverySecondeRealGM", 1.0f, [this] { EverySecondeRealGM(); });
+  GameManagerStandIn::ScheduleOfflineEarnings(*this);
   RecordRegion();
   DisplayScratchesRedCircle();
   setNEXTlevelEXP();
+  GameManagerStandIn::FirstSave(*this);
+  GameManagerStandIn::SocialMediaMarks(*this);
 }
 
 void GameManager::ExtendNameHistory() {
@@ -53,7 +56,7 @@ void GameManager::RecordRegion() {
 
 void GameManager::Update() {
   IdleTimer();
-  // The rating prompt's check runs here, after the idle timer, once it is built.
+  GameManagerStandIn::RatingCheck(*this);
 }
 
 void GameManager::EverySecondeRealGM() {
@@ -105,8 +108,9 @@ const Sprite& GameManager::WorldBackground(int k) const {
 }
 
 const Sprite& GameManager::WorldFront(int k) const {
-  const std::array<const Sprite*, 10> all{&WorldFront0, &WorldFront1, &WorldFront2, &WorldFront3, &WorldFront4,
-                                          &WorldFront5, &WorldFront6, &WorldFront7, &WorldFront8, &WorldFront9};
+  const std::array<const Sprite*, 10> all{&WorldFront0, &WorldFront1, &WorldFront2, &WorldFront3,
+                                          &WorldFront4, &WorldFront5, &WorldFront6, &WorldFront7,
+                                          &WorldFront8, &WorldFront9};
   return *all.at(static_cast<std::size_t>(k));
 }
 
@@ -117,7 +121,9 @@ void GameManager::setWorldImages() {
   RequireField(StartingPanel, "StartingPanel").SetActive(false);
 }
 
-void GameManager::callersetWorldImages() { Invoke("setWorldImages", 0.5f, [this] { setWorldImages(); }); }
+void GameManager::callersetWorldImages() {
+  Invoke("setWorldImages", 0.5f, [this] { setWorldImages(); });
+}
 
 void GameManager::MouseDelete() { SlotsManager::MouseStats = "Deleting"; }
 void GameManager::MouseSelect() { SlotsManager::MouseStats = "Selecting"; }

@@ -20,11 +20,11 @@ class GameManager : public Component {
   // Set in the scene.
   GameObject* StartingPanel = nullptr;
   GameObject* tutorail = nullptr;
-  Image* WorldBG = nullptr;
+  SpriteRenderer* WorldBG = nullptr;  // a world picture: the background the camera fit shows
   Image* WorldTOP = nullptr;
   Sprite WorldBG0, WorldBG1, WorldBG2, WorldBG3, WorldBG4, WorldBG5, WorldBG6, WorldBG7, WorldBG8, WorldBG9;
-  Sprite WorldFront0, WorldFront1, WorldFront2, WorldFront3, WorldFront4, WorldFront5, WorldFront6, WorldFront7,
-      WorldFront8, WorldFront9;
+  Sprite WorldFront0, WorldFront1, WorldFront2, WorldFront3, WorldFront4, WorldFront5, WorldFront6,
+      WorldFront7, WorldFront8, WorldFront9;
   GameObject* ScratchesRedCircle = nullptr;
   Text* TxScratchesRedCircle = nullptr;
   GameObject* LuckyMan = nullptr;

@@ -1,8 +1,8 @@
 #include "core/HeadUpCounters.h"
 
-#include "core/AmountFormat.h"
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
+#include "data/AmountFormat.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #include "core/RebirthsMsg.h"
 
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Text.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/AmountFormat.h"
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
+#include "data/AmountFormat.h"
 #include "pets/Pets.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -46,8 +46,10 @@ void TRebirthPrice::PayForRebirth() {
   VarCntrl::Coins = 0;
   VarCntrl::AddsCoins = 0;
   VarCntrl::Gems += 10;
-  if (VarCntrl::LvL <= 9) VarCntrl::NextLvLprice *= 20;
-  else VarCntrl::NextLvLprice = 0;
+  if (VarCntrl::LvL <= 9)
+    VarCntrl::NextLvLprice *= 20;
+  else
+    VarCntrl::NextLvLprice = 0;
   VarCntrl::NextLvLExp *= 5;
   VarCntrl::Rebirths = WrappingDouble(VarCntrl::Rebirths);
   Pets::MaxoEqupied = 2;

@@ -9,8 +9,9 @@ namespace hatchery {
 HATCHERY_RESET_STATICS(VarCntrl);
 
 std::array<int, 6>& VarCntrl::PetsTaken(int egg) {
-  static std::array<std::array<int, 6>*, 10> all{&PetsTaken0, &PetsTaken1, &PetsTaken2, &PetsTaken3, &PetsTaken4,
-                                                 &PetsTaken5, &PetsTaken6, &PetsTaken7, &PetsTaken8, &PetsTaken9};
+  static std::array<std::array<int, 6>*, 10> all{&PetsTaken0, &PetsTaken1, &PetsTaken2, &PetsTaken3,
+                                                 &PetsTaken4, &PetsTaken5, &PetsTaken6, &PetsTaken7,
+                                                 &PetsTaken8, &PetsTaken9};
   return *all.at(static_cast<std::size_t>(egg));
 }
 

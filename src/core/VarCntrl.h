@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "pets/Pets.h"
+#include "data/FilledArray.h"
 #include "platform/engine/Component.h"
 
 namespace hatchery {
@@ -44,8 +44,8 @@ class VarCntrl : public Component {
   static inline std::array<int, 10> AvailableLegendaryCard{};
   static inline std::array<int, 10> AvailableMythicCard{};
   static inline std::array<int, 10> AvailableVIPCard{};
-  static inline std::array<bool, 16> ScratchHiders = detail::FilledArray<bool, 16>(true);
-  static inline std::array<std::string, 16> RewardsNames = detail::FilledArray<std::string, 16>("Unknow");
+  static inline std::array<bool, 16> ScratchHiders = FilledArray<bool, 16>(true);
+  static inline std::array<std::string, 16> RewardsNames = FilledArray<std::string, 16>("Unknow");
   static inline std::array<unsigned char, 16> RewardsQuantity{};
   static inline bool AvaliableReward = true;
 
@@ -53,9 +53,9 @@ class VarCntrl : public Component {
   static inline std::array<int, 10> EGGsSlider{};
   static inline std::array<int, 6> PetsTaken0{}, PetsTaken1{}, PetsTaken2{}, PetsTaken3{}, PetsTaken4{},
       PetsTaken5{}, PetsTaken6{}, PetsTaken7{}, PetsTaken8{}, PetsTaken9{};
-  static inline std::array<int, 3> NextCard0{0, 1, 2}, NextCard1{0, 1, 2}, NextCard2{0, 1, 2}, NextCard3{0, 1, 2},
-      NextCard4{0, 1, 2}, NextCard5{0, 1, 2}, NextCard6{0, 1, 2}, NextCard7{0, 1, 2}, NextCard8{0, 1, 2},
-      NextCard9{0, 1, 2};
+  static inline std::array<int, 3> NextCard0{0, 1, 2}, NextCard1{0, 1, 2}, NextCard2{0, 1, 2},
+      NextCard3{0, 1, 2}, NextCard4{0, 1, 2}, NextCard5{0, 1, 2}, NextCard6{0, 1, 2}, NextCard7{0, 1, 2},
+      NextCard8{0, 1, 2}, NextCard9{0, 1, 2};
   static inline float AnimalEggMaxOpen10 = 300;
   static inline float AnimalEggTiredTime10 = 0;
   static inline bool AnimalEggIsTired10 = false;

@@ -20,12 +20,18 @@ const BoostChoiceObjects& ObjectsOf(BoostChoice choice) {
 int CountOf(BoostChoice choice) {
   const auto egg = static_cast<std::size_t>(sEggsBuyButt::currentEgg);
   switch (choice) {
-    case BoostChoice::ThreeEggs: return VarCntrl::Available3EggsOpenBoost;
-    case BoostChoice::FastOpen: return VarCntrl::AvailableFastOpenBoost;
-    case BoostChoice::AutoOpen: return VarCntrl::AvailableAutoOpenBoost;
-    case BoostChoice::LegendaryCard: return VarCntrl::AvailableLegendaryCard.at(egg);
-    case BoostChoice::MythicCard: return VarCntrl::AvailableMythicCard.at(egg);
-    case BoostChoice::VIPCard: return VarCntrl::AvailableVIPCard.at(egg);
+    case BoostChoice::ThreeEggs:
+      return VarCntrl::Available3EggsOpenBoost;
+    case BoostChoice::FastOpen:
+      return VarCntrl::AvailableFastOpenBoost;
+    case BoostChoice::AutoOpen:
+      return VarCntrl::AvailableAutoOpenBoost;
+    case BoostChoice::LegendaryCard:
+      return VarCntrl::AvailableLegendaryCard.at(egg);
+    case BoostChoice::MythicCard:
+      return VarCntrl::AvailableMythicCard.at(egg);
+    case BoostChoice::VIPCard:
+      return VarCntrl::AvailableVIPCard.at(egg);
   }
   return 0;
 }

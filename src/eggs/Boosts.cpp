@@ -3,6 +3,7 @@
 #include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 
@@ -17,10 +18,14 @@ std::vector<BoostChoice> ExcludedBy(BoostChoice choice) {
   switch (choice) {
     case C::ThreeEggs:
     case C::FastOpen:
-    case C::AutoOpen: return {C::LegendaryCard, C::MythicCard, C::VIPCard};
-    case C::LegendaryCard: return {C::AutoOpen, C::FastOpen, C::ThreeEggs, C::VIPCard, C::MythicCard};
-    case C::MythicCard: return {C::AutoOpen, C::FastOpen, C::ThreeEggs, C::VIPCard, C::LegendaryCard};
-    case C::VIPCard: return {C::AutoOpen, C::FastOpen, C::ThreeEggs, C::MythicCard, C::LegendaryCard};
+    case C::AutoOpen:
+      return {C::LegendaryCard, C::MythicCard, C::VIPCard};
+    case C::LegendaryCard:
+      return {C::AutoOpen, C::FastOpen, C::ThreeEggs, C::VIPCard, C::MythicCard};
+    case C::MythicCard:
+      return {C::AutoOpen, C::FastOpen, C::ThreeEggs, C::VIPCard, C::LegendaryCard};
+    case C::VIPCard:
+      return {C::AutoOpen, C::FastOpen, C::ThreeEggs, C::MythicCard, C::LegendaryCard};
   }
   return {};
 }
@@ -49,12 +54,24 @@ void Boosts::ResetStatics() {
 void Boosts::SetSwitches(BoostChoice choice, bool on) {
   using S = sEggsBuyButt;
   switch (choice) {
-    case BoostChoice::ThreeEggs: EQP3EggOpen = S::boost3Eggopen = on; break;
-    case BoostChoice::FastOpen: EQPFastOpen = S::boostFastopen = S::BboostFastopen = on; break;
-    case BoostChoice::AutoOpen: EQPAutoOpen = S::boostAutoopen = on; break;
-    case BoostChoice::LegendaryCard: EQPLegendaryOpen = S::boostLegendaryopen = on; break;
-    case BoostChoice::MythicCard: EQPMythicOpen = S::boostMythicopen = on; break;
-    case BoostChoice::VIPCard: EQPVIPOpen = S::boostVIPopen = on; break;
+    case BoostChoice::ThreeEggs:
+      EQP3EggOpen = S::boost3Eggopen = on;
+      break;
+    case BoostChoice::FastOpen:
+      EQPFastOpen = S::boostFastopen = S::BboostFastopen = on;
+      break;
+    case BoostChoice::AutoOpen:
+      EQPAutoOpen = S::boostAutoopen = on;
+      break;
+    case BoostChoice::LegendaryCard:
+      EQPLegendaryOpen = S::boostLegendaryopen = on;
+      break;
+    case BoostChoice::MythicCard:
+      EQPMythicOpen = S::boostMythicopen = on;
+      break;
+    case BoostChoice::VIPCard:
+      EQPVIPOpen = S::boostVIPopen = on;
+      break;
   }
 }
 

@@ -4,13 +4,16 @@
 #include "eggs/sEggsBuyButt.h"
 #include "pets/Pets.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/system/Random.h"
 
 namespace hatchery {
 
 namespace {
 Text& BuyLabel() { return FindComponent<Text>("TxBuy"); }
-int& AtEgg(std::array<int, 10>& perEgg) { return perEgg.at(static_cast<std::size_t>(sEggsBuyButt::currentEgg)); }
+int& AtEgg(std::array<int, 10>& perEgg) {
+  return perEgg.at(static_cast<std::size_t>(sEggsBuyButt::currentEgg));
+}
 }  // namespace
 
 void sEggsBuyButt::OnClick() {
@@ -25,7 +28,8 @@ void sEggsBuyButt::OnClick() {
 
 void sEggsBuyButt::Buying() {
   const float cost = EggPrice * static_cast<float>(EggsToOpen);
-  const bool open = VarCntrl::Coins >= cost && !counter && Pets::PetsNumber + EggsToOpen - 1 < Pets::SlotsStorage &&
+  const bool open = VarCntrl::Coins >= cost && !counter &&
+                    Pets::PetsNumber + EggsToOpen - 1 < Pets::SlotsStorage &&
                     RequireField(ObjTxEggPrice, "ObjTxEggPrice").activeInHierarchy();
   if (!open) {
     Refuse();
@@ -33,8 +37,10 @@ void sEggsBuyButt::Buying() {
   }
 
   // 1 to 19 uniform: Common 9/19, Rare 6/19, Epic 3/19, Legendary 1/19; cards fix the rarity.
-  if (!boostLegendaryopen && !boostMythicopen && !boostVIPopen) cE = Random::Range(1, 20);
-  else cE = boostLegendaryopen ? 21 : boostMythicopen ? 22 : 23;
+  if (!boostLegendaryopen && !boostMythicopen && !boostVIPopen)
+    cE = Random::Range(1, 20);
+  else
+    cE = boostLegendaryopen ? 21 : boostMythicopen ? 22 : 23;
 
   AtEgg(VarCntrl::EGGsSlider) += 1;
   SliderEggs();
@@ -67,7 +73,8 @@ void sEggsBuyButt::Buying() {
 void sEggsBuyButt::Refuse() {
   if (a != 0 || counter) return;
   const bool coinsShort = boost3Eggopen ? VarCntrl::Coins < 3 * EggPrice : VarCntrl::Coins < EggPrice;
-  if (coinsShort) RequireField(PanelNoEngouchCoins, "PanelNoEngouchCoins").SetActive(true);
+  if (coinsShort)
+    RequireField(PanelNoEngouchCoins, "PanelNoEngouchCoins").SetActive(true);
   else if (RequireField(ObjTxEggPrice, "ObjTxEggPrice").activeInHierarchy())
     RequireField(PanelDeleteSomePets3, "PanelDeleteSomePets3").SetActive(true);
   BuyLabel().text = "Buy";

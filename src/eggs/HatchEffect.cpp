@@ -1,7 +1,7 @@
 #include "eggs/HatchEffect.h"
 
 #include "core/VarCntrl.h"
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 #include "pets/PetsAdder.h"
 #include "platform/text/NumberText.h"
 

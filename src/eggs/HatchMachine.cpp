@@ -1,9 +1,10 @@
 #include "core/VarCntrl.h"
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 #include "eggs/HatchEffect.h"
 #include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
 #include "pets/Pets.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/ui/Image.h"
 
 namespace hatchery {
@@ -17,10 +18,10 @@ struct ShakeWindow {
   float from, to, angle;
 };
 constexpr ShakeWindow kShake[] = {
-    {0, 3, 20},     {30, 35, -20},   {55, 60, 20},    {75, 80, -20},   {90, 95, 20},    {100, 105, -20},
-    {109, 114, 25}, {117, 124, -20}, {126, 134, 25},  {135, 144, -20}, {144, 149, 20},  {149, 154, -20},
-    {154, 159, 20}, {159, 164, -20}, {164, 169, 20},  {169, 174, -20}, {174, 179, 20},  {179, 184, -20},
-    {184, 189, 20},
+    {0, 3, 20},      {30, 35, -20},   {55, 60, 20},    {75, 80, -20},   {90, 95, 20},
+    {100, 105, -20}, {109, 114, 25},  {117, 124, -20}, {126, 134, 25},  {135, 144, -20},
+    {144, 149, 20},  {149, 154, -20}, {154, 159, 20},  {159, 164, -20}, {164, 169, 20},
+    {169, 174, -20}, {174, 179, 20},  {179, 184, -20}, {184, 189, 20},
 };
 
 GameObject& Place(int i) { return GameObject::FindRequired("Egg" + std::to_string(i)); }
@@ -123,8 +124,10 @@ void sEggsBuyButt::CollectionPictures() {
   for (int m = 0; m < EggCatalogue::kRarities; ++m) {
     const int taken = cntrlPetsTaken[static_cast<std::size_t>(m)];
     if (taken == 0) {
-      if (m < 5) FindComponent<Image>("PetStat" + std::to_string(m)).color = Color::Black();
-      else RequireField(PetStats5, "PetStats5").sprite = VipSecondPicture(currentEgg);
+      if (m < 5)
+        FindComponent<Image>("PetStat" + std::to_string(m)).color = Color::Black();
+      else
+        RequireField(PetStats5, "PetStats5").sprite = VipSecondPicture(currentEgg);
     } else if (taken == 1) {
       FindComponent<Image>("PetStat" + std::to_string(m)).color = Color::White();
     }

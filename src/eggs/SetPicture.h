@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/SceneRefs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Sprite.h"
 

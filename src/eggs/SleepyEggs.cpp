@@ -1,7 +1,8 @@
 #include "core/VarCntrl.h"
-#include "eggs/EggCatalogue.h"
+#include "data/EggCatalogue.h"
 #include "eggs/SetPicture.h"
 #include "eggs/sEggsBuyButt.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 
 namespace hatchery {

@@ -3,6 +3,7 @@
 #include "eggs/BoostChoices.h"
 #include "eggs/Boosts.h"
 #include "eggs/SetPicture.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

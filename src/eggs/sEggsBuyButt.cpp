@@ -1,10 +1,11 @@
 #include "eggs/sEggsBuyButt.h"
 
-#include "core/AmountFormat.h"
 #include "core/VarCntrl.h"
-#include "eggs/EggCatalogue.h"
+#include "data/AmountFormat.h"
+#include "data/EggCatalogue.h"
 #include "eggs/SetPicture.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/text/NumberText.h"
 
 namespace hatchery {
@@ -20,28 +21,28 @@ struct EggPictures {
 
 const std::array<EggPictures, EggCatalogue::kEggs> kPictures{{
     {&sEggsBuyButt::PlantsEgg,
-     {&sEggsBuyButt::BubbleGrass, &sEggsBuyButt::Tree, &sEggsBuyButt::RainPlant,
-      &sEggsBuyButt::Flower, &sEggsBuyButt::LakeFlower, &sEggsBuyButt::SunFlower},
+     {&sEggsBuyButt::BubbleGrass, &sEggsBuyButt::Tree, &sEggsBuyButt::RainPlant, &sEggsBuyButt::Flower,
+      &sEggsBuyButt::LakeFlower, &sEggsBuyButt::SunFlower},
      &sEggsBuyButt::SunFlowerYellow},
     {&sEggsBuyButt::FruitsEgg,
-     {&sEggsBuyButt::Apple, &sEggsBuyButt::Pineapple, &sEggsBuyButt::Avocado,
-      &sEggsBuyButt::Mamoncillos, &sEggsBuyButt::Watermelon, &sEggsBuyButt::Blueberry},
+     {&sEggsBuyButt::Apple, &sEggsBuyButt::Pineapple, &sEggsBuyButt::Avocado, &sEggsBuyButt::Mamoncillos,
+      &sEggsBuyButt::Watermelon, &sEggsBuyButt::Blueberry},
      &sEggsBuyButt::BlueberryYellow},
     {&sEggsBuyButt::VegetablesEgg,
-     {&sEggsBuyButt::Fennel, &sEggsBuyButt::Corn, &sEggsBuyButt::Onions,
-      &sEggsBuyButt::Aubergine, &sEggsBuyButt::Radish, &sEggsBuyButt::Tomato},
+     {&sEggsBuyButt::Fennel, &sEggsBuyButt::Corn, &sEggsBuyButt::Onions, &sEggsBuyButt::Aubergine,
+      &sEggsBuyButt::Radish, &sEggsBuyButt::Tomato},
      &sEggsBuyButt::TomatoYellow},
     {&sEggsBuyButt::BeachEgg,
-     {&sEggsBuyButt::BeachBall, &sEggsBuyButt::Sufboard, &sEggsBuyButt::Juice,
-      &sEggsBuyButt::SandBucket, &sEggsBuyButt::Sun, &sEggsBuyButt::StarFish},
+     {&sEggsBuyButt::BeachBall, &sEggsBuyButt::Sufboard, &sEggsBuyButt::Juice, &sEggsBuyButt::SandBucket,
+      &sEggsBuyButt::Sun, &sEggsBuyButt::StarFish},
      &sEggsBuyButt::StarFishYellow},
     {&sEggsBuyButt::SushiEgg,
      {&sEggsBuyButt::MeatShsui, &sEggsBuyButt::FishSushi, &sEggsBuyButt::LettuceShushi,
       &sEggsBuyButt::TVshushi, &sEggsBuyButt::MeatBallsSushi, &sEggsBuyButt::RiceFish},
      &sEggsBuyButt::RiceFishYellow},
     {&sEggsBuyButt::BreakFastEgg,
-     {&sEggsBuyButt::Croissant, &sEggsBuyButt::MilkCup, &sEggsBuyButt::Cookie,
-      &sEggsBuyButt::Milk, &sEggsBuyButt::FriedEgg, &sEggsBuyButt::Tea},
+     {&sEggsBuyButt::Croissant, &sEggsBuyButt::MilkCup, &sEggsBuyButt::Cookie, &sEggsBuyButt::Milk,
+      &sEggsBuyButt::FriedEgg, &sEggsBuyButt::Tea},
      &sEggsBuyButt::TeaYellow},
     {&sEggsBuyButt::IceCreamEgg,
      {&sEggsBuyButt::Milkshake, &sEggsBuyButt::StickIceCream, &sEggsBuyButt::CupIceCream,
@@ -52,12 +53,12 @@ const std::array<EggPictures, EggCatalogue::kEggs> kPictures{{
       &sEggsBuyButt::ArtificialTooth, &sEggsBuyButt::CleanTooth, &sEggsBuyButt::DirtyTooth},
      &sEggsBuyButt::DirtyToothYellow},
     {&sEggsBuyButt::SpaceEgg,
-     {&sEggsBuyButt::Star, &sEggsBuyButt::CrescentMoonNights, &sEggsBuyButt::Cloud,
-      &sEggsBuyButt::Uranus, &sEggsBuyButt::Earth, &sEggsBuyButt::Rainbow},
+     {&sEggsBuyButt::Star, &sEggsBuyButt::CrescentMoonNights, &sEggsBuyButt::Cloud, &sEggsBuyButt::Uranus,
+      &sEggsBuyButt::Earth, &sEggsBuyButt::Rainbow},
      &sEggsBuyButt::RainbowYellow},
     {&sEggsBuyButt::ZooEgg,
-     {&sEggsBuyButt::Sheep, &sEggsBuyButt::Monkey, &sEggsBuyButt::Elephant,
-      &sEggsBuyButt::Giraffe, &sEggsBuyButt::Raccoon, &sEggsBuyButt::Panda},
+     {&sEggsBuyButt::Sheep, &sEggsBuyButt::Monkey, &sEggsBuyButt::Elephant, &sEggsBuyButt::Giraffe,
+      &sEggsBuyButt::Raccoon, &sEggsBuyButt::Panda},
      &sEggsBuyButt::PandaYellow},
 }};
 
@@ -117,8 +118,10 @@ void sEggsBuyButt::SwitchBetweenEggs() {
 
   GameObject& left = RequireField(LeftButton, "LeftButton");
   GameObject& right = RequireField(RightButton, "RightButton");
-  if (c == 0) left.SetActive(false);
-  else if (c == 9) right.SetActive(false);
+  if (c == 0)
+    left.SetActive(false);
+  else if (c == 9)
+    right.SetActive(false);
   if (c != 0) left.SetActive(true);
   if (c != 9) right.SetActive(true);
 
@@ -129,12 +132,14 @@ void sEggsBuyButt::SwitchBetweenEggs() {
   WritePriceLabel(RequireField(TxEggPrice, "TxEggPrice"));
 
   EggPetsImages[0] = EggPicture(k);
-  for (int r = 0; r < EggCatalogue::kRarities; ++r) EggPetsImages[static_cast<std::size_t>(r) + 1] = PetPicture(k, r);
+  for (int r = 0; r < EggCatalogue::kRarities; ++r)
+    EggPetsImages[static_cast<std::size_t>(r) + 1] = PetPicture(k, r);
   EggSelected = k;
   for (int r = 0; r < EggCatalogue::kRarities; ++r)
     SetPicture(GameObject::FindRequired("PetStat" + std::to_string(r)), PetPicture(k, r));
 
-  for (const char* place : {"Egg1", "Egg2", "Egg3"}) SetPicture(GameObject::FindRequired(place), EggPetsImages[0]);
+  for (const char* place : {"Egg1", "Egg2", "Egg3"})
+    SetPicture(GameObject::FindRequired(place), EggPetsImages[0]);
 
   SliderEggs();
   SleepyEggs();

@@ -61,35 +61,37 @@ class sEggsBuyButt : public Component {
   // Pictures of every egg and pet, plus a second picture of each VIP pet shown until it is hatched.
   // The scene may replace them; by default each is the picture of that name.
   Sprite PlantsEgg{"PlantsEgg"};
-  Sprite BubbleGrass{"BubbleGrass"}, Tree{"Tree"}, RainPlant{"RainPlant"},
-      Flower{"Flower"}, LakeFlower{"LakeFlower"}, SunFlower{"SunFlower"}, SunFlowerYellow{"SunFlowerYellow"};
+  Sprite BubbleGrass{"BubbleGrass"}, Tree{"Tree"}, RainPlant{"RainPlant"}, Flower{"Flower"},
+      LakeFlower{"LakeFlower"}, SunFlower{"SunFlower"}, SunFlowerYellow{"SunFlowerYellow"};
   Sprite FruitsEgg{"FruitsEgg"};
-  Sprite Apple{"Apple"}, Pineapple{"Pineapple"}, Avocado{"Avocado"},
-      Mamoncillos{"Mamoncillos"}, Watermelon{"Watermelon"}, Blueberry{"Blueberry"}, BlueberryYellow{"BlueberryYellow"};
+  Sprite Apple{"Apple"}, Pineapple{"Pineapple"}, Avocado{"Avocado"}, Mamoncillos{"Mamoncillos"},
+      Watermelon{"Watermelon"}, Blueberry{"Blueberry"}, BlueberryYellow{"BlueberryYellow"};
   Sprite VegetablesEgg{"VegetablesEgg"};
-  Sprite Fennel{"Fennel"}, Corn{"Corn"}, Onions{"Onions"},
-      Aubergine{"Aubergine"}, Radish{"Radish"}, Tomato{"Tomato"}, TomatoYellow{"TomatoYellow"};
+  Sprite Fennel{"Fennel"}, Corn{"Corn"}, Onions{"Onions"}, Aubergine{"Aubergine"}, Radish{"Radish"},
+      Tomato{"Tomato"}, TomatoYellow{"TomatoYellow"};
   Sprite BeachEgg{"SummerEgg"};
-  Sprite BeachBall{"BeachBall"}, Sufboard{"Sufboard"}, Juice{"Juice"},
-      SandBucket{"SandBucket"}, Sun{"Sun"}, StarFish{"StarFish"}, StarFishYellow{"StarFishYellow"};
+  Sprite BeachBall{"BeachBall"}, Sufboard{"Sufboard"}, Juice{"Juice"}, SandBucket{"SandBucket"}, Sun{"Sun"},
+      StarFish{"StarFish"}, StarFishYellow{"StarFishYellow"};
   Sprite SushiEgg{"SushiEgg"};
-  Sprite MeatShsui{"MeatShsui"}, FishSushi{"FishSushi"}, LettuceShushi{"LettuceShushi"},
-      TVshushi{"TVshushi"}, MeatBallsSushi{"MeatBallsSushi"}, RiceFish{"RiceFish"}, RiceFishYellow{"RiceFishYellow"};
+  Sprite MeatShsui{"MeatShsui"}, FishSushi{"FishSushi"}, LettuceShushi{"LettuceShushi"}, TVshushi{"TVshushi"},
+      MeatBallsSushi{"MeatBallsSushi"}, RiceFish{"RiceFish"}, RiceFishYellow{"RiceFishYellow"};
   Sprite BreakFastEgg{"BreakFastEgg"};
-  Sprite Croissant{"Croissant"}, MilkCup{"MilkCup"}, Cookie{"Cookie"},
-      Milk{"Milk"}, FriedEgg{"FriedEgg"}, Tea{"Tea"}, TeaYellow{"TeaYellow"};
+  Sprite Croissant{"Croissant"}, MilkCup{"MilkCup"}, Cookie{"Cookie"}, Milk{"Milk"}, FriedEgg{"FriedEgg"},
+      Tea{"Tea"}, TeaYellow{"TeaYellow"};
   Sprite IceCreamEgg{"IceCreamEgg"};
   Sprite Milkshake{"Milkshake"}, StickIceCream{"StickIceCream"}, CupIceCream{"CupIceCream"},
-      DoubleBallIceCream{"DoubleBallIceCream"}, BigIceCream{"BigIceCream"}, CatIceCream{"CatIceCream"}, CatIceCreamYellow{"CatIceCreamYellow"};
+      DoubleBallIceCream{"DoubleBallIceCream"}, BigIceCream{"BigIceCream"}, CatIceCream{"CatIceCream"},
+      CatIceCreamYellow{"CatIceCreamYellow"};
   Sprite MouthEgg{"MouthEgg"};
   Sprite Tooth{"Tooth"}, ToothFragileTeeth{"ToothFragileTeeth"}, BrokenTooth{"BrokenTooth"},
-      ArtificialTooth{"ArtificialTooth"}, CleanTooth{"CleanTooth"}, DirtyTooth{"DirtyTooth"}, DirtyToothYellow{"DirtyToothYellow"};
+      ArtificialTooth{"ArtificialTooth"}, CleanTooth{"CleanTooth"}, DirtyTooth{"DirtyTooth"},
+      DirtyToothYellow{"DirtyToothYellow"};
   Sprite SpaceEgg{"SpaceEgg"};
-  Sprite Star{"Star"}, CrescentMoonNights{"CrescentMoonNights"}, Cloud{"Cloud"},
-      Uranus{"Uranus"}, Earth{"Earth"}, Rainbow{"Rainbow"}, RainbowYellow{"RainbowYellow"};
+  Sprite Star{"Star"}, CrescentMoonNights{"CrescentMoonNights"}, Cloud{"Cloud"}, Uranus{"Uranus"},
+      Earth{"Earth"}, Rainbow{"Rainbow"}, RainbowYellow{"RainbowYellow"};
   Sprite ZooEgg{"ZooEgg"};
-  Sprite Sheep{"Sheep"}, Monkey{"Monkey"}, Elephant{"Elephant"},
-      Giraffe{"Giraffe"}, Raccoon{"Raccoon"}, Panda{"Panda"}, PandaYellow{"PandaYellow"};
+  Sprite Sheep{"Sheep"}, Monkey{"Monkey"}, Elephant{"Elephant"}, Giraffe{"Giraffe"}, Raccoon{"Raccoon"},
+      Panda{"Panda"}, PandaYellow{"PandaYellow"};
 
   // The current egg's pictures: 0 the egg, r + 1 its pet of rarity r.
   std::array<Sprite, 7> EggPetsImages{};

@@ -1,10 +1,10 @@
 #include "pets/ButtEquip.h"
 
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

@@ -1,8 +1,8 @@
 #include "pets/ButtSetImagess.h"
 
-#include "core/SceneRefs.h"
 #include "pets/Pets.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneRefs.h"
 
 namespace hatchery {
 

@@ -2,25 +2,23 @@
 
 #include <algorithm>
 
-#include "core/SceneRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotsManager.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 
 namespace {
 void ClearDeleteMarks() { Pets::oSelectedToDeleted.fill(false); }
 bool AnyDeleteMark() {
-  return std::any_of(Pets::oSelectedToDeleted.begin(), Pets::oSelectedToDeleted.end(), [](bool m) { return m; });
+  return std::any_of(Pets::oSelectedToDeleted.begin(), Pets::oSelectedToDeleted.end(),
+                     [](bool m) { return m; });
 }
 }  // namespace
 
 void ButtTrash::Start() { image_ = GetComponent<Image>(); }
 
-Image& ButtTrash::OwnImage() {
-  if (!image_) throw MissingObjectError(gameObject().name() + " (image)");
-  return *image_;
-}
+Image& ButtTrash::OwnImage() { return OwnComponent(image_, gameObject(), "image"); }
 
 void ButtTrash::OnClickk() {
   Image& image = OwnImage();

@@ -1,15 +1,16 @@
 #include "pets/ButtUpgrade.h"
 
 #include "core/VarCntrl.h"
+#include "data/UpgradeTable.h"
 #include "pets/Pets.h"
-#include "pets/UpgradeTable.h"
 
 namespace hatchery {
 
 namespace {
 int UpgradableSlot() {
   for (std::size_t i = 0; i < Pets::oSelected.size(); ++i)
-    if (Pets::oSelected[i] && VarCntrl::Coins >= Pets::Upgradelvlprice[i] && Pets::lvl[i] < ButtUpgrade::kMaxLevel)
+    if (Pets::oSelected[i] && VarCntrl::Coins >= Pets::Upgradelvlprice[i] &&
+        Pets::lvl[i] < ButtUpgrade::kMaxLevel)
       return static_cast<int>(i);
   return -1;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/SceneRefs.h"
 #include "pets/Pets.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

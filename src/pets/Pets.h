@@ -2,22 +2,14 @@
 #include <array>
 #include <string>
 
-#include "pets/PetSpecies.h"
+#include "data/FilledArray.h"
+#include "data/PetSpecies.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace hatchery {
-
-namespace detail {
-template <class T, std::size_t N>
-std::array<T, N> FilledArray(const T& value) {
-  std::array<T, N> a;
-  a.fill(value);
-  return a;
-}
-}  // namespace detail
 
 // The pet inventory: parallel arrays indexed by slot, kept sorted by coin rate, highest first. Slot
 // operations use entries 0 to SlotsStorage - 1; entry 100 keeps its new-player value. oPetsPlaying is
@@ -32,8 +24,8 @@ class Pets : public Component {
   using Slots = std::array<T, kEntries>;
 
   static inline int SlotsStorage = 100;
-  static inline Slots<std::string> petName = detail::FilledArray<std::string, kEntries>("Unknow");
-  static inline Slots<std::string> petRarity = detail::FilledArray<std::string, kEntries>("Unknow");
+  static inline Slots<std::string> petName = FilledArray<std::string, kEntries>("Unknow");
+  static inline Slots<std::string> petRarity = FilledArray<std::string, kEntries>("Unknow");
   static inline Slots<int> lvl{};
   static inline Slots<float> Upgradelvlprice{};
   static inline Slots<float> CoinsAdd{};
@@ -54,14 +46,16 @@ class Pets : public Component {
   // Re-sorts slots 0..99 by coin rate (stable, highest first) and recounts AlloEqupied. In place, no
   // allocation.
   static void setStats();
-  // The inventory reaches the cloud only with the player record; kept as the adds' last step.
+  // The last step of every add; does nothing, as the inventory reaches the cloud with the player record.
   static void Save() {}
 
   // Scene part. The empty-slot picture and one picture per species (in species order); the three
   // tiers of a species share its picture.
   Sprite Unknow;
   std::array<Sprite, PetSpecies::kCount> SpeciesPictures;
-  Sprite& Picture(std::string_view species) { return SpeciesPictures.at(static_cast<std::size_t>(PetSpecies::Find(species))); }
+  Sprite& Picture(std::string_view species) {
+    return SpeciesPictures.at(static_cast<std::size_t>(PetSpecies::Find(species)));
+  }
   const Sprite& PictureFor(std::string_view petName) const;
 
   GameObject* PanelPetName = nullptr;

@@ -1,9 +1,9 @@
 #include "pets/PetsAddCoins.h"
 
-#include "core/AmountFormat.h"
-#include "core/SceneRefs.h"
+#include "data/AmountFormat.h"
 #include "pets/Pets.h"
 #include "pets/SlotNames.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

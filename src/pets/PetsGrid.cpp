@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
+#include "data/ShinyTable.h"
 #include "pets/Pets.h"
-#include "pets/ShinyTable.h"
 #include "pets/SlotNames.h"
 #include "pets/SlotsManager.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

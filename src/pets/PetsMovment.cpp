@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/SceneRefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/system/Random.h"
 
 namespace hatchery {
@@ -32,7 +32,8 @@ void PetsMovment::Start() {
 }
 
 void PetsMovment::FixedUpdate() {
-  const Vector3 spot3 = RequireField(moveSpot.at(static_cast<std::size_t>(randomSpot)), "moveSpot").WorldPosition();
+  const Vector3 spot3 =
+      RequireField(moveSpot.at(static_cast<std::size_t>(randomSpot)), "moveSpot").WorldPosition();
   const Vector2 spot{spot3.x, spot3.y};
   Transform& t = gameObject().transform;
   const Vector3 world = gameObject().WorldPosition();

@@ -1,8 +1,8 @@
 // The playing-pets bar: the equipped pets' pictures, highest rate first, in up to 30 places.
-#include "core/SceneRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotNames.h"
 #include "platform/engine/Errors.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

@@ -1,14 +1,14 @@
 // The shiny upgrade: ten pets of one name become one pet of the next tier.
 #include <string>
 
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
+#include "data/ShinyTable.h"
 #include "pets/Pets.h"
 #include "pets/PetsAdder.h"
-#include "pets/ShinyTable.h"
 #include "pets/SlotNames.h"
 #include "pets/SlotsManager.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

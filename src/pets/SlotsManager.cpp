@@ -1,9 +1,9 @@
 #include "pets/SlotsManager.h"
 
-#include "core/SceneRefs.h"
 #include "pets/Pets.h"
 #include "pets/SlotNames.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 
@@ -23,11 +23,16 @@ SlotsManager::Look SlotsManager::LookOf(int slot) {
 
 const Color& SlotsManager::ColorOf(Look look) {
   switch (look) {
-    case Look::Marked: return RedColor;
-    case Look::Equipped: return GreenColor;
-    case Look::Selected: return SelectingColor;
-    case Look::Plain: return DefColor;
-    case Look::SelectedEquipped: return SelectingGreenColor;
+    case Look::Marked:
+      return RedColor;
+    case Look::Equipped:
+      return GreenColor;
+    case Look::Selected:
+      return SelectingColor;
+    case Look::Plain:
+      return DefColor;
+    case Look::SelectedEquipped:
+      return SelectingGreenColor;
   }
   return DefColor;
 }
@@ -40,7 +45,8 @@ void SlotsManager::SelectedColor() {
       RequireField(DeleteButt1, "DeleteButt1").SetActive(true);
     } else if (look == Look::Selected || look == Look::SelectedEquipped) {
       const bool equipped = look == Look::SelectedEquipped;
-      RequireField(EquipButt, "EquipButt").RequireComponent<Image>().color = equipped ? UnEquipColor : EquipColor;
+      RequireField(EquipButt, "EquipButt").RequireComponent<Image>().color =
+          equipped ? UnEquipColor : EquipColor;
       FindText("TextEquip").text = equipped ? "UnEquip" : "Equip";
     }
   }

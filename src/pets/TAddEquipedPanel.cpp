@@ -3,10 +3,10 @@
 #include <limits>
 #include <string>
 
-#include "core/SceneRefs.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

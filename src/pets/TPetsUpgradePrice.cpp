@@ -1,9 +1,9 @@
 #include "pets/TPetsUpgradePrice.h"
 
-#include "core/AmountFormat.h"
-#include "core/SceneRefs.h"
+#include "data/AmountFormat.h"
 #include "pets/ButtUpgrade.h"
 #include "pets/Pets.h"
+#include "platform/ui/UiRefs.h"
 
 namespace hatchery {
 

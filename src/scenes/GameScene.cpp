@@ -1,31 +1,30 @@
 // "GameScene": the world, the head-up display, the income bar, the playing pets and the panels.
 #include "core/VarCntrl.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Scene.h"
+#include "scenes/BackKeyPanels.h"
+#include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/OverlayPanelRoot.h"
+#include "scenes/PointerModeBar.h"
+#include "scenes/SceneKit.h"
+#include "scenes/StorePageLink.h"
+#include "scenes/TutorialSteps.h"
 
 namespace hatchery::scenes {
-
-// The world is 14 units wide across the canvas; the camera shows it whole.
-constexpr float kWorldWidth = 14.0f;
-
-void ShowOnly(const std::vector<GameObject*>& panels, GameObject* panel) {
-  for (GameObject* p : panels)
-    if (p != panel) p->SetActive(false);
-  if (panel) panel->SetActive(true);
-}
 
 GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
   GameObject& root = parts.scene->CreateObject(std::move(name));
   root.transform.size = {1080, 1920};
-  parts.panels->push_back(&root);
+  root.AddComponent<OverlayPanelRoot>();
+  // The world, the income bar and the playing pets dim behind the panel; the head-up display and the
+  // bottom bar stay as they are.
+  Panel(root, root.name() + "Dim", 0, 140, 1080, 1460, Style::Dim, "");
   return root;
 }
 
 namespace {
 
 void BuildGameScene(Scene& scene) {
-  Camera::orthographicSize = kWorldWidth * Screen::height / Screen::width * 0.5f;
   GameSceneParts parts;
   parts.scene = &scene;
 
@@ -33,15 +32,23 @@ void BuildGameScene(Scene& scene) {
   state.AddComponent<VarCntrl>();
 
   BuildWorld(parts);
+  BuildStorePageLink(parts);
   BuildHud(parts);
   BuildIncomeBar(parts);
+  BuildWanderingPets(parts);
   BuildPlayingPetsBar(parts);
+  FollowPlayingPlaces(parts);
   parts.bottomBar = &scene.CreateObject("BottomBar");
   BuildPetsPanel(parts);
+  BuildPointerModeBar(parts);
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
+  BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildTutorial(parts);
+  BuildBackKey(parts);
+  Wire(scene, GameSceneBindings());
 }
 
 const SceneRegistration registration("GameScene", BuildGameScene);

@@ -1,31 +1,23 @@
 // The game manager and the clock with their scene objects: the cover, the tutorial panel, the lucky
-// figure, the scratch button with its badge, and the world pictures of the ten multipliers.
+// figure, the scratch panel's button with its badge, and the world pictures of the ten multipliers.
 #include <array>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/GetCurrentTime.h"
 #include "core/GetCurrentTimeTest.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ClickThrough.h"
+#include "scenes/CoverLiftStandIn.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
 namespace hatchery::scenes {
 namespace {
 
-// Until the offline earnings set the world pictures at 1.5 s, the scene asks for them itself.
-class WorldPicturesAtStart : public Component {
- public:
-  GameManager* manager = nullptr;
-  void Start() override {
-    Invoke("callersetWorldImages", 1.0f, [this] { manager->callersetWorldImages(); });
-  }
-};
-
 void SetWorldSprites(GameManager& gm) {
-  std::array<Sprite*, 10> backgrounds = {&gm.WorldBG0, &gm.WorldBG1, &gm.WorldBG2, &gm.WorldBG3, &gm.WorldBG4,
-                                         &gm.WorldBG5, &gm.WorldBG6, &gm.WorldBG7, &gm.WorldBG8, &gm.WorldBG9};
+  std::array<Sprite*, 10> backgrounds = {&gm.WorldBG0, &gm.WorldBG1, &gm.WorldBG2, &gm.WorldBG3,
+                                         &gm.WorldBG4, &gm.WorldBG5, &gm.WorldBG6, &gm.WorldBG7,
+                                         &gm.WorldBG8, &gm.WorldBG9};
   std::array<Sprite*, 10> fronts = {&gm.WorldFront0, &gm.WorldFront1, &gm.WorldFront2, &gm.WorldFront3,
                                     &gm.WorldFront4, &gm.WorldFront5, &gm.WorldFront6, &gm.WorldFront7,
                                     &gm.WorldFront8, &gm.WorldFront9};
@@ -42,12 +34,13 @@ void BuildManager(GameSceneParts& parts) {
   GameObject& object = scene.CreateObject("GameManager");
   auto& gm = object.AddComponent<GameManager>();
   auto& clock = object.AddComponent<GetCurrentTime>();
-  (void)clock;
+  clock.ScratchPanel = parts.scratchPanel;
+  clock.oResetScratchPanel = parts.scratchResetPanel;
   object.AddComponent<GetCurrentTimeTest>();
-  object.AddComponent<WorldPicturesAtStart>().manager = &gm;
+  object.AddComponent<CoverLiftStandIn>().manager = &gm;
   SetWorldSprites(gm);
-  gm.WorldBG = &ImageOf(*scene.FindIncludingInactive("WorldBG"));
-  gm.WorldTOP = &ImageOf(*scene.FindIncludingInactive("WorldTOP"));
+  gm.WorldBG = parts.worldBackground;
+  gm.WorldTOP = parts.worldFront;
 
   // The lucky figure stands in the world; its light form shows while the pointer moves.
   GameObject& man = Picture(*parts.worldView, "LuckyMan", 640, 600, 170, 170, "LuckyMan");
@@ -56,13 +49,14 @@ void BuildManager(GameSceneParts& parts) {
   gm.LuckyMan = &man;
   gm.LuckyManLite = &lite;
 
-  // The scratch button switches the pointer mode; its badge counts the scratches.
+  // The scratch panel's button; its badge counts the scratches.
   GameObject& row = *parts.bottomRow2;
-  GameObject& scratch = TextButton(row, "ScratchButt", 20, 0, 333, 120, "Scratch!", Style::Magenta,
-                                   [&gm] { gm.MouseScratch(); }, "TxScratchButt", 34);
+  GameObject& scratch =
+      TextButton(row, "ScratchPanelButt", 20, 0, 333, 120, "Scratch", Style::Magenta, "", 34);
   GameObject& badge = Panel(scratch, "ScratchesRedCircle", 270, -14, 64, 64, Style::Red);
   badge.AddComponent<ClickThrough>();
-  GameObject& count = Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);
+  GameObject& count =
+      Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);
   gm.ScratchesRedCircle = &badge;
   gm.TxScratchesRedCircle = &TextOf(count);
 
@@ -74,16 +68,12 @@ void BuildManager(GameSceneParts& parts) {
   gm.tutorail = &tutorial;
 
   // The cover, on top of everything until the world pictures are set.
-  GameObject& cover = Panel(scene.CreateObject("Cover"), "StartingPanel", 0, 0, 1080, 1920,
-                            Color::FromBytes(24, 20, 44), "");
+  GameObject& cover =
+      Panel(scene.CreateObject("Cover"), "StartingPanel", 0, 0, 1080, 1920, Color::FromBytes(24, 20, 44), "");
   Picture(cover, "CoverEgg", 390, 620, 300, 380, "PlantsEgg");
   Label(cover, "CoverTitle", 0, 1040, 1080, 140, "Hatchery", 100, Style::Gold, Text::Align::Center, true);
   Label(cover, "CoverText", 0, 1190, 1080, 80, "Loading...", 44);
   gm.StartingPanel = &cover;
-
-  // After a level-up the world follows the new multiplier.
-  if (GameObject* levelUp = scene.FindIncludingInactive("LevelUpButt"))
-    ButtonOf(*levelUp).AddListener([&gm] { gm.callersetWorldImages(); });
 }
 
 }  // namespace hatchery::scenes

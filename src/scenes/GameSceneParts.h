@@ -1,52 +1,62 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Scene.h"
 
 namespace hatchery {
+class Image;
 class Slider;
+class SpriteRenderer;
 class Text;
-class Pets;
-class TRebirthPrice;
 }  // namespace hatchery
 
 namespace hatchery::scenes {
 
-// What the pieces of the game scene hand each other while it is built. Only raw pointers to scene
-// objects are kept by bindings; this struct itself ends with the builder.
+class WanderingPet;
+
+// What the pieces of the game scene hand each other while it is built: the layout and the references
+// the components keep. What the controls call is the bindings table (GameSceneBindings.h). Only raw
+// pointers to scene objects are kept; this struct itself ends with the builder.
 struct GameSceneParts {
   Scene* scene = nullptr;
-  GameObject* worldView = nullptr;   // the world pictures (canvas)
-  GameObject* world = nullptr;       // world-space root: wandering pets, bubble
+  GameObject* worldView = nullptr;            // the world's front layer and figures (canvas)
+  SpriteRenderer* worldBackground = nullptr;  // in the world, sized by the camera fit
+  Image* worldFront = nullptr;
+  GameObject* world = nullptr;  // world-space root: wandering pets, bubble
+  std::vector<WanderingPet*> wanderingPets;
+  std::vector<Image*> playingPlaces;  // "PetPlaying0" ... "PetPlaying29"
   GameObject* bottomBar = nullptr;
+  GameObject* bottomRow2 = nullptr;  // the second row of the bottom bar
   GameObject* petsPanel = nullptr;   // the pets panel, named "PetsScrollView"
   GameObject* levelPanel = nullptr;  // "RebirthsPanel"
   GameObject* eggsPanel = nullptr;   // "EggsBuyPanel"
   Slider* hudPriceSlider = nullptr;
+  Text* hudPriceText = nullptr;  // coins to the next level, on the price bar
   Text* hudLevel = nullptr;
   Text* coinsLabel = nullptr;
-  Pets* pets = nullptr;
-  TRebirthPrice* levelRebirth = nullptr;
-  GameObject* bottomRow2 = nullptr;  // the second row of the bottom bar
-  // The panels that open one at a time over the world.
-  std::shared_ptr<std::vector<GameObject*>> panels = std::make_shared<std::vector<GameObject*>>();
+
+  // "ScratchPanel" and its reset panel, which the clock shows at a period end.
+  GameObject* scratchPanel = nullptr;
+  GameObject* scratchResetPanel = nullptr;
 };
 
-// Shows one panel and hides the others.
-void ShowOnly(const std::vector<GameObject*>& panels, GameObject* panel);
 // A full-screen root for a panel that opens over the world, one at a time with the others.
 GameObject& OverlayPanel(GameSceneParts& parts, std::string name);
 
-void BuildWorld(GameSceneParts& parts);
+// The builders, in the order the scene runs them. Each names what it needs from the ones before.
+void BuildWorld(GameSceneParts& parts);  // the world's background, with the camera fit, and front layer
 void BuildHud(GameSceneParts& parts);
-void BuildIncomeBar(GameSceneParts& parts);
+void BuildIncomeBar(GameSceneParts& parts);      // needs the world and the coins label
+void BuildWanderingPets(GameSceneParts& parts);  // needs the world
 void BuildPlayingPetsBar(GameSceneParts& parts);
+void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets and the playing places
 void BuildPetsPanel(GameSceneParts& parts);
-void BuildLevelPanel(GameSceneParts& parts);
-void BuildBottomBar(GameSceneParts& parts);
+void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar, its text and the level label
 void BuildEggsPanel(GameSceneParts& parts);
-void BuildManager(GameSceneParts& parts);
+void BuildScratchPanel(GameSceneParts& parts);
+void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
+void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
+                                             // and the scratch panel
 
 }  // namespace hatchery::scenes

@@ -10,9 +10,9 @@ namespace hatchery::scenes {
 // while that place is empty.
 class WanderingPet : public Component {
  public:
-  Image* place = nullptr;          // the "PetPlaying" picture it copies
-  std::string emptySprite;         // the picture of an empty place
-  std::string otherEmptySprite;    // the level-up's empty picture
+  Image* place = nullptr;        // the "PetPlaying" picture it copies
+  std::string emptySprite;       // the picture of an empty place
+  std::string otherEmptySprite;  // the level-up's empty picture
   void Update() override {
     auto* own = GetComponent<SpriteRenderer>();
     if (!own || !place) return;

@@ -10,9 +10,15 @@ std::string Describe(const std::vector<TextRun>& runs) {
   for (const TextRun& r : runs) {
     if (!out.empty()) out += "|";
     switch (r.kind) {
-      case TextRun::Kind::Text: out += r.text + "@" + std::to_string(static_cast<int>(r.size)); break;
-      case TextRun::Kind::Sprite: out += "[" + r.text + "]@" + std::to_string(static_cast<int>(r.size)); break;
-      case TextRun::Kind::Break: out += "\\n"; break;
+      case TextRun::Kind::Text:
+        out += r.text + "@" + std::to_string(static_cast<int>(r.size));
+        break;
+      case TextRun::Kind::Sprite:
+        out += "[" + r.text + "]@" + std::to_string(static_cast<int>(r.size));
+        break;
+      case TextRun::Kind::Break:
+        out += "\\n";
+        break;
     }
   }
   return out;

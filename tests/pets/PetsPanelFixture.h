@@ -17,8 +17,8 @@
 
 namespace hatchery::test {
 
-// A pets panel with every object the grid, colours, equip, upgrade and shiny code look for, named as
-// the game scene names them. Pictures are named after what they show: "Unknow" or the species name.
+// The game scene's pets panel and playing-pets bar, built and wired as the scene builds them. Pictures
+// are named after what they show: "Unknow" or the species name.
 class PetsPanelTest : public EngineTest {
  protected:
   void SetUp() override;
@@ -26,8 +26,9 @@ class PetsPanelTest : public EngineTest {
 
   Text& Label(const std::string& name);
   Image& Picture(const std::string& name);
-  GameObject& Object(const std::string& name);  // hidden ones too
   void Click(int slot) { pets->OnClick(slot); }
+  // The "+ equip slot" control, as a player clicks it: the offer's flag and its panel.
+  void OpenEquipSlotOffer();
   void AddPets(const std::string& name, const std::string& rarity, long long rate, int count);
 
   Pets* pets = nullptr;

@@ -129,7 +129,7 @@ TEST_F(ServicesBadInputTest, BodyLimitIsAnOption) {
   client.reset();
   services.stop();
   services.start({"--max-body", "100"});
-  client.emplace(services);
+  client.emplace(services, developer);
   EXPECT_EQ(client->put("/db/small.json", "\"" + std::string(98, 'x') + "\"").status, 200);
   before = client->get("/db/.json").body;
   expectRefusedUnchanged(client->put("/db/small.json", "\"" + std::string(99, 'x') + "\""), 413, "101 bytes");

@@ -14,7 +14,7 @@ TEST_F(ServicesTest, FiftyClientsWritingAtOnceLoseNothing) {
   std::vector<std::thread> threads;
   for (int id = 0; id < kClients; ++id) {
     threads.emplace_back([&, id] {
-      ServicesClient own(services);
+      ServicesClient own(services, developer);
       const std::string node = "/db/Players/p" + std::to_string(id) + ".json";
       for (int round = 0; round < kRounds; ++round) {
         const json record = {{"id", id}, {"round", round}, {"pets", json::array({id, round})}};

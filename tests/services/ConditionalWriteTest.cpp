@@ -79,7 +79,7 @@ TEST_F(ServicesConditionalWriteTest, OfRacingConditionalWritesExactlyOneWins) {
     std::vector<std::thread> racers;
     for (int racer = 0; racer < kRacers; ++racer) {
       racers.emplace_back([&, racer] {
-        ServicesClient own(services);
+        ServicesClient own(services, developer);
         const Reply reply = own.put("/db/NextID.json", R"({"NextID":)" + std::to_string(100 + racer) + "}",
                                     {{"If-Match", start}});
         if (reply.status == 200) ++won;
@@ -94,7 +94,7 @@ TEST_F(ServicesConditionalWriteTest, OfRacingConditionalWritesExactlyOneWins) {
     racers.clear();
     for (int racer = 0; racer < kRacers; ++racer) {
       racers.emplace_back([&, racer] {
-        ServicesClient own(services);
+        ServicesClient own(services, developer);
         const std::string node = "/db/Guests/g" + std::to_string(round) + ".json";
         if (own.put(node, std::to_string(racer), {{"If-None-Match", "*"}}).status == 200) ++created;
       });

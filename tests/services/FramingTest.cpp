@@ -60,8 +60,18 @@ const std::vector<FramingCase> kFramingCases = {
 
 class ServicesFramingTest : public ServicesTest {
  protected:
+  // The Developer's token on every request line of `text`, so that whatever a framing error let
+  // through would be stored.
+  std::string authorized(std::string text) const {
+    const std::string line = "HTTP/1.1\r\n";
+    const std::string header = "Authorization: Bearer " + developer + "\r\n";
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+      text.insert(at + line.size(), header);
+    return text;
+  }
   std::string request(const std::string& method, const std::string& target, const std::string& body = "") {
     std::string text = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    text += "Authorization: Bearer " + developer + "\r\n";
     if (method == "PUT") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     return text + "\r\n" + body;
   }
@@ -71,7 +81,7 @@ TEST_F(ServicesFramingTest, EachBadFramingIsAnsweredWithAJsonErrorThenTheConnect
   for (const auto& bad : kFramingCases) {
     RawConnection connection(services.port());
     ASSERT_TRUE(connection.connected());
-    connection.send(bad.request);
+    connection.send(authorized(bad.request));
     const std::string response = connection.readResponse();
     EXPECT_EQ(statusOf(response), bad.status) << bad.what << ": " << response.substr(0, 200);
     const auto error = nlohmann::json::parse(bodyOf(response), nullptr, false);
@@ -101,11 +111,11 @@ TEST_F(ServicesFramingTest, PipelinedRequestsAreAnsweredInOrder) {
 TEST_F(ServicesFramingTest, ChunkedAndContinuedBodiesWithinTheLimitAreStored) {
   RawConnection connection(services.port());
   connection.send(
-      "PUT /db/chunked.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: "
-      "chunked\r\n\r\n4\r\n{\"a\"\r\n3\r\n:1}\r\n0\r\n\r\n");
+      authorized("PUT /db/chunked.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: "
+                 "chunked\r\n\r\n4\r\n{\"a\"\r\n3\r\n:1}\r\n0\r\n\r\n"));
   EXPECT_EQ(statusOf(connection.readResponse()), 200);
-  connection.send(
-      "PUT /db/continued.json HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 1\r\n\r\n");
+  connection.send(authorized(
+      "PUT /db/continued.json HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 1\r\n\r\n"));
   EXPECT_EQ(statusOf(connection.readResponse()), 100);
   connection.send("5");
   EXPECT_EQ(statusOf(connection.readResponse()), 200);
@@ -115,8 +125,8 @@ TEST_F(ServicesFramingTest, ChunkedAndContinuedBodiesWithinTheLimitAreStored) {
 
 TEST_F(ServicesFramingTest, AnOversizedContinuedBodyIsRefusedBeforeItIsSent) {
   RawConnection connection(services.port());
-  connection.send(
-      "PUT /db/big.json HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2000000\r\n\r\n");
+  connection.send(authorized(
+      "PUT /db/big.json HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2000000\r\n\r\n"));
   EXPECT_EQ(statusOf(connection.readResponse()), 413);
 }
 

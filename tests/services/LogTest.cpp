@@ -11,7 +11,7 @@ TEST(ServicesLog, AnOutputNobodyReadsNeverHoldsUpServing) {
   ServicesProcess services;
   services.leaveOutputUnread();
   services.start();
-  ServicesClient client(services);
+  ServicesClient client(services, developerToken(services));
   // Long paths make long lines, so the buffer fills soon.
   const std::string target = "/db/" + std::string(8000, 'k') + ".json";
   int answered = 0;
@@ -31,7 +31,7 @@ TEST(ServicesLog, ALogFileIsRotatedBySize) {
   const std::filesystem::path file = services.dataFolder().parent_path() / "services.log";
   services.start({"--log-file", file.string(), "--log-max-kib", "16", "--log-keep", "2"});
   {
-    ServicesClient client(services);
+    ServicesClient client(services, developerToken(services));
     for (int i = 0; i < 2000; ++i)
       ASSERT_EQ(client.get("/db/rotated" + std::to_string(i) + ".json").status, 200);
   }

@@ -42,7 +42,7 @@ TEST(ServicesProgram, StopsCleanlyOnSigintAndSigterm) {
     ServicesProcess services;
     services.start();
     {
-      ServicesClient client(services);
+      ServicesClient client(services, developerToken(services));
       ASSERT_EQ(client.put("/db/a.json", "1").status, 200);
     }
     EXPECT_EQ(services.stop(signal), 0) << signal;

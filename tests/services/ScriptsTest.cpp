@@ -49,6 +49,7 @@ TEST_F(ServicesTest, VersionScriptAnswersTheConfiguredVersion) {
 
 TEST_F(ServicesTest, FixtureUrlsReachTheScripts) {
   httplib::Client raw("127.0.0.1", services.port());
+  raw.set_bearer_token_auth(developer);
   EXPECT_EQ(services.baseUrl(), "http://127.0.0.1:" + std::to_string(services.port()) + "/db/");
   const std::string prefix = "http://127.0.0.1:" + std::to_string(services.port());
   EXPECT_EQ(raw.Get(services.versionUrl().substr(prefix.size()).c_str())->status, 200);

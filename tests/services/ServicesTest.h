@@ -8,12 +8,14 @@
 
 namespace hatchery::test {
 
-// A fresh services process with an empty data folder for every test.
+// A fresh services process with an empty data folder for every test; `client` is a Developer's.
 class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     services.start();
-    client.emplace(services);
+    developer = developerToken(services);
+    ASSERT_FALSE(developer.empty()) << services.output();
+    client.emplace(services, developer);
   }
 
   // Restarts the program on the same data folder; `crash` kills it instead of stopping it.
@@ -24,10 +26,11 @@ class ServicesTest : public ::testing::Test {
     else
       ASSERT_EQ(services.stop(), 0);
     services.start();
-    client.emplace(services);
+    client.emplace(services, developer);
   }
 
   ServicesProcess services;
+  std::string developer;  // the access token of `client`
   std::optional<ServicesClient> client;
 };
 

@@ -26,7 +26,8 @@ TEST_F(ServicesTest, ABigReadIsASnapshotStreamedWhileWritesGoOn) {
     ASSERT_EQ(client->put("/db/big/part" + std::to_string(i) + ".json", part(i, 1000).dump()).status, 200);
 
   RawConnection reader(services.port());
-  reader.send("GET /db/big.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  reader.send("GET /db/big.json HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + developer +
+              "\r\n\r\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // it reads nothing yet: the reply waits
 
   EXPECT_EQ(client->put("/db/big/late.json", "1").status, 200);
@@ -82,7 +83,7 @@ TEST(ServicesDiskFull, AFullDiskIsReportedAndDeletesStillFreeSpace) {
   if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): no disk to fill";
   ServicesProcess services(disk.data());
   services.start({"--disk-reserve-mib", "1"});
-  ServicesClient client(services);
+  ServicesClient client(services, developerToken(services));
   const std::string record = json{{"padding", std::string(200 * 1024, 'x')}}.dump();
   int written = 0;
   int status = 200;

@@ -75,17 +75,40 @@ void ServicesProcess::start(const std::vector<std::string>& extraArguments) {
   if (!launch(0, extraArguments)) throw std::runtime_error("hatchery-services did not start:\n" + output());
 }
 
-bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArguments) {
-  std::vector<std::string> arguments = {binary().string(),    "--host", "127.0.0.1",         "--port",
-                                        std::to_string(port), "--data", dataFolder_.string()};
-  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+pid_t ServicesProcess::spawn(std::vector<std::string> arguments, int outputEnd) {
+  arguments.insert(arguments.begin(), binary().string());
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-
-  const size_t seen = unread_ ? 0 : output().size();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (outputEnd >= 0)
+    posix_spawn_file_actions_adddup2(&actions, outputEnd, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) throw std::runtime_error("cannot run " + arguments[0]);
+  return pid;
+}
+
+int ServicesProcess::runCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> withData = arguments;
+  withData.insert(withData.end(), {"--data", dataFolder_.string()});
+  const pid_t pid = spawn(withData);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArguments) {
+  std::vector<std::string> arguments = {"--host", "127.0.0.1",         "--port", std::to_string(port),
+                                        "--data", dataFolder_.string()};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  const size_t seen = unread_ ? 0 : output().size();
   int ends[2] = {-1, -1};
   if (unread_) {
     if (pipe_ >= 0) ::close(pipe_);
@@ -93,19 +116,14 @@ bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArgu
     fcntl(ends[0], F_SETFL, O_NONBLOCK);
     pipe_ = ends[0];
     piped_.clear();
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
   }
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  try {
+    pid_ = spawn(arguments, ends[1]);
+  } catch (...) {
+    if (ends[1] >= 0) ::close(ends[1]);
+    throw;
+  }
   if (ends[1] >= 0) ::close(ends[1]);
-  if (failed) {
-    pid_ = -1;
-    throw std::runtime_error("cannot run " + arguments[0]);
-  }
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {

@@ -27,6 +27,9 @@ class ServicesProcess {
   // Kills the program with SIGKILL, as a crash would, and waits.
   void kill9();
   bool running() const { return pid_ > 0; }
+  // Runs the program once with `arguments` and this data folder (an operator command such as
+  // grant-developer) and waits; returns its exit status. Its output joins output().
+  int runCommand(const std::vector<std::string>& arguments);
 
   int port() const { return port_; }
   std::string baseUrl() const;     // "http://127.0.0.1:P/db/"
@@ -41,6 +44,8 @@ class ServicesProcess {
 
  private:
   bool launch(int port, const std::vector<std::string>& extraArguments);
+  // Runs the program with `arguments`, its output to `outputEnd` (a pipe's end) or, for -1, the file.
+  pid_t spawn(std::vector<std::string> arguments, int outputEnd = -1);
   int waitForExit(int timeoutMillis);
 
   std::filesystem::path folder_;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Screen.h"
 
 namespace hatchery {
 
@@ -8,7 +8,9 @@ namespace hatchery {
 struct Camera {
   static inline float orthographicSize = 5.0f;
   static inline Vector3 position{0, 0, -10};
-  static float aspect() { return Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 1.0f; }
+  static float aspect() {
+    return Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 1.0f;
+  }
   // A canvas point (pixels, origin top left) in world units.
   static Vector3 ScreenToWorldPoint(Vector2 canvas) {
     const float halfH = Screen::height / 2.0f;

@@ -1,5 +1,7 @@
 #include "platform/engine/Component.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 
 namespace hatchery {
@@ -20,33 +22,22 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 
 void Component::Invoke(std::string_view method, float delaySeconds, std::function<void()> call) {
   if (destroyed_) return;
-  Engine::Get().Schedule(*this, method, delaySeconds, std::move(call));
+  Engine& e = Engine::Get();
+  const std::int64_t due = e.clock().nowNs() + std::max<std::int64_t>(ToNs(delaySeconds), 0);
+  e.delayedCalls().Schedule(id_, method, due, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view method) {
-  auto it = invokes_.find(std::string(method));
-  if (it == invokes_.end()) return;
-  it->second.generation++;
-  it->second.pending = 0;
-}
-
-void Component::CancelInvoke() {
-  for (auto& [name, slot] : invokes_) {
-    slot.generation++;
-    slot.pending = 0;
-  }
-}
-
+void Component::CancelInvoke(std::string_view method) { Engine::Get().delayedCalls().Cancel(id_, method); }
+void Component::CancelInvoke() { Engine::Get().delayedCalls().CancelAll(id_); }
 bool Component::IsInvoking(std::string_view method) const {
-  auto it = invokes_.find(std::string(method));
-  return it != invokes_.end() && it->second.pending > 0;
+  return Engine::Get().delayedCalls().IsPending(id_, method);
 }
 
 void Component::StartCoroutine(Routine routine) {
   if (destroyed_) return;
-  Engine::Get().StartRoutine(*this, routine.Release());
+  Engine::Get().routines().Start(*this, routine.Release());
 }
 
-void Component::StopAllCoroutines() { Engine::Get().StopRoutines(*this); }
+void Component::StopAllCoroutines() { Engine::Get().routines().StopAllOf(*this); }
 
 }  // namespace hatchery

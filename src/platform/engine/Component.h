@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/engine/Routine.h"
 
@@ -54,11 +52,6 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
-  friend class DelayedCalls;
-  struct InvokeSlot {
-    std::uint32_t generation = 0;
-    int pending = 0;
-  };
 
   GameObject* owner_ = nullptr;
   std::uint64_t id_ = 0;
@@ -66,7 +59,6 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
-  std::unordered_map<std::string, InvokeSlot> invokes_;
 };
 
 }  // namespace hatchery

@@ -2,28 +2,33 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <queue>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/DelayedCalls.h"
+#include "platform/engine/Mailbox.h"
+#include "platform/engine/Routines.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 
 namespace hatchery {
 
-// The engine's runtime: the active scene, game time, delayed calls and routines.
+// The engine's frame loop over the active scene.
 //
 // One frame, in this order:
-//   1. time advances by the frame time; pumps run (web request continuations);
-//   2. components that have not started get Start;
-//   3. the fixed steps that fall due (game time in whole nanoseconds, so the count is exact);
-//   4. per-frame Update of every active, enabled component;
-//   5. delayed calls that are due, earliest first, scheduled before this phase began;
-//   6. routines whose wait is over;
-//   7. destroyed objects are removed, then a requested scene is loaded;
-//   8. the frame's input is cleared.
+//   1. game time advances by the frame time (at most GameClock::kMaxFrameNs);
+//   2. pumps run (web request continuations);
+//   3. the mailbox is drained: calls posted from other threads run;
+//   4. components that have not started get Start;
+//   5. the fixed steps that fall due (game time in whole nanoseconds, so the count is exact);
+//   6. per-frame Update of every active, enabled component;
+//   7. delayed calls that are due, earliest first, scheduled before this phase began;
+//   8. routines whose wait is over;
+//   9. destroyed objects are removed, then a requested scene is loaded;
+//  10. the frame's input is cleared.
 class Engine {
  public:
   static Engine& Get();
@@ -37,7 +42,8 @@ class Engine {
   void RequestScene(std::string_view name) { pendingScene_ = std::string(name); }
   Scene* activeScene() const { return scene_.get(); }
 
-  // Destroys the scene (with its destroy calls), all delayed calls and routines; time back to 0.
+  // Destroys the scene (with its destroy calls), all delayed calls, routines and posted calls; game
+  // time back to 0.
   void Reset();
 
   // Runs a callback the way the engine runs every callback: an exception is logged as one line.
@@ -47,21 +53,13 @@ class Engine {
   using Pump = std::function<void()>;
   void AddPump(Pump pump) { pumps_.push_back(std::move(pump)); }
 
-  // Time, in whole nanoseconds.
-  std::int64_t nowNs() const { return nowNs_; }
-  std::int64_t fixedStepNs() const { return fixedStepNs_; }
-  void SetFixedStep(float seconds);
-  bool inFixedStep() const { return inFixedStep_; }
-  float deltaTime() const { return deltaTime_; }
-  std::uint64_t frameCount() const { return frameCount_; }
-  std::uint64_t fixedStepCount() const { return fixedStepCount_; }
+  GameClock& clock() { return clock_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  Routines& routines() { return routines_; }
+  // Posts from any thread land here.
+  Mailbox& mailbox() { return mailbox_; }
 
-  // Used by Component and the awaitables.
-  void Schedule(Component& c, std::string_view method, float delaySeconds, std::function<void()> call);
-  void StartRoutine(Component& c, Routine::Handle handle);
-  void StopRoutines(Component& c);
-  void WaitUntil(RoutineState& s, std::int64_t ns);
-  void WaitNextFrame(RoutineState& s);
+  // Used by Component and GameObject.
   void Register(Component& c);
   void Unregister(Component& c);
   void AfterComponentAdded(Component& c);
@@ -69,27 +67,10 @@ class Engine {
   void MarkDestroy(GameObject& object);
 
  private:
-  struct Pending {
-    std::int64_t dueNs;
-    std::uint64_t seq;
-    std::uint64_t componentId;
-    std::string method;
-    std::uint32_t generation;
-    std::function<void()> call;
-  };
-  struct Later {
-    bool operator()(const Pending& a, const Pending& b) const {
-      return a.dueNs != b.dueNs ? a.dueNs > b.dueNs : a.seq > b.seq;
-    }
-  };
-
   void CollectActive();
   void StartPending();
   void RunFixedSteps();
   void RunUpdates();
-  void RunDelayedCalls();
-  void RunRoutines();
-  void Resume(RoutineState& s);
   void FinishFrame();
   void BuildScene(std::string_view name);
   void DestroyScene();
@@ -99,37 +80,14 @@ class Engine {
   bool building_ = false;
   std::vector<Pump> pumps_;
 
-  std::int64_t nowNs_ = 0;
-  std::int64_t fixedAccumNs_ = 0;
-  std::int64_t fixedStepNs_ = 20'000'000;
-  float deltaTime_ = 0;
-  bool inFixedStep_ = false;
-  std::uint64_t frameCount_ = 0;
-  std::uint64_t fixedStepCount_ = 0;
+  GameClock clock_;
+  DelayedCalls delayedCalls_;
+  Routines routines_;
+  Mailbox mailbox_;
 
   std::uint64_t nextComponentId_ = 1;
-  std::unordered_map<std::uint64_t, Component*> live_;
   std::vector<Component*> active_;
-
-  std::uint64_t nextSeq_ = 0;
-  std::priority_queue<Pending, std::vector<Pending>, Later> delayed_;
-
-  std::vector<std::shared_ptr<RoutineState>> routines_;
-  RoutineState* running_ = nullptr;
   std::vector<GameObject*> doomed_;
-};
-
-// Game time, as components read it.
-namespace Time {
-float deltaTime();       // the frame time, or the fixed step inside a fixed step
-float time();            // seconds since the engine started
-float fixedDeltaTime();  // the fixed step, a setting
-}  // namespace Time
-
-// Frame-rate and vertical-sync settings the game sets; the desktop program honours them.
-struct Application {
-  static inline int targetFrameRate = 30;
-  static inline int vSyncCount = 1;
 };
 
 }  // namespace hatchery

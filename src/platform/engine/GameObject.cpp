@@ -88,9 +88,13 @@ void GameObject::DestroyComponents() {
     if (comp->destroyed_) continue;
     comp->destroyed_ = true;
     if (comp->awoken_) Engine::Guard("OnDestroy", [comp] { comp->OnDestroy(); });
-    Engine::Get().StopRoutines(*comp);
+    Engine::Get().routines().StopAllOf(*comp);
     Engine::Get().Unregister(*comp);
   }
+}
+
+void GameObject::Destroy(GameObject* object) {
+  if (object) Engine::Get().MarkDestroy(*object);
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -22,10 +22,4 @@ void EndFrame();
 void Reset();
 }  // namespace Input
 
-// The screen in pixels of the reference canvas.
-struct Screen {
-  static inline int width = 1080;
-  static inline int height = 1920;
-};
-
 }  // namespace hatchery

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 
 namespace hatchery {
 namespace {
@@ -21,10 +23,10 @@ bool RegisterStaticsReset(void (*reset)()) {
 
 void ResetProcessState() {
   Engine::Get().Reset();
+  Application::Reset();
   Input::Reset();
   Camera::Reset();
-  Screen::width = 1080;
-  Screen::height = 1920;
+  Screen::Reset();
   for (auto reset : Resets()) reset();
 }
 

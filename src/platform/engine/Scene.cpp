@@ -16,7 +16,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 namespace {
-GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name, bool activeOnly) {
+GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name,
+                   bool activeOnly) {
   for (auto& o : list) {
     if (activeOnly && !o->activeSelf()) continue;
     if (o->name() == name) return o.get();
@@ -24,7 +25,8 @@ GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::st
   }
   return nullptr;
 }
-void Visit(const std::vector<std::unique_ptr<GameObject>>& list, const std::function<void(GameObject&)>& visit) {
+void Visit(const std::vector<std::unique_ptr<GameObject>>& list,
+           const std::function<void(GameObject&)>& visit) {
   for (auto& o : list) {
     visit(*o);
     Visit(o->children(), visit);

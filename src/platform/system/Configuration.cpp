@@ -1,8 +1,11 @@
 #include "platform/system/Configuration.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "platform/engine/Log.h"
@@ -16,6 +19,7 @@ constexpr std::string_view kDefaultBase = "http://127.0.0.1:8765";
 const std::map<std::string, std::string, std::less<>>& LocalPaths() {
   static const std::map<std::string, std::string, std::less<>> paths = {
       {"DatabaseBaseUrl", "/db/"},
+      {"SignInUrl", "/auth/"},
       {"TimeServiceUrl", "/time"},
       {"urlGameVersion", "/GameVersion.php"},
       {"StorePageUrl", "/pages/store"},
@@ -50,6 +54,26 @@ const std::map<std::string, std::string, std::less<>>& PlainDefaults() {
   return values;
 }
 
+// How the stand-ins of the ad services and the purchase service behave: by default a short test ad
+// that fills and rewards, and a store that takes payments.
+const std::map<std::string, std::string, std::less<>>& StandInDefaults() {
+  static const auto values = [] {
+    std::map<std::string, std::string, std::less<>> v = {{"TestPurchases.Available", "true"}};
+    for (const std::string service : {"Mediation", "EngineAds", "MobileAds"}) {
+      const std::string prefix = "TestAds." + service + ".";
+      v[prefix + "Available"] = "true";
+      v[prefix + "Fill"] = "true";
+      v[prefix + "LoadDelay"] = "1";
+      v[prefix + "Length"] = "5";
+      v[prefix + "Skippable"] = "true";
+      v[prefix + "CloseResult"] = "finished";
+      v[prefix + "RewardAmount"] = "1";
+    }
+    return v;
+  }();
+  return values;
+}
+
 struct State {
   std::string base{kDefaultBase};
   std::map<std::string, std::string, std::less<>> values;
@@ -65,10 +89,13 @@ void Rebuild() {
   s.values.clear();
   for (auto& [k, path] : LocalPaths()) s.values[k] = s.base + path;
   for (auto& [k, v] : PlainDefaults()) s.values[k] = v;
+  for (auto& [k, v] : StandInDefaults()) s.values[k] = v;
   for (auto& [k, v] : s.overrides) s.values[k] = v;
 }
 
-bool Known(std::string_view key) { return LocalPaths().count(key) || PlainDefaults().count(key); }
+bool Known(std::string_view key) {
+  return LocalPaths().count(key) || PlainDefaults().count(key) || StandInDefaults().count(key);
+}
 }  // namespace
 
 std::string Get(std::string_view key) {
@@ -87,20 +114,45 @@ void ResetToDefaults() {
   Rebuild();
 }
 
-bool Load(const std::filesystem::path& file) {
+namespace {
+// The file's JSON object, or nothing with the reason in `problem`.
+std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file, std::string& problem) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    problem = "it is not a file";
+    return std::nullopt;
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) {
+    problem = std::string("it cannot be read (") + std::strerror(errno) + ")";
+    return std::nullopt;
+  }
+  try {
+    auto json = nlohmann::json::parse(text.str());
+    if (json.is_object()) return json;
+    problem = "it holds JSON but not an object of settings";
+  } catch (const nlohmann::json::parse_error& e) {
+    problem = "it is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+bool Load(const std::filesystem::path& file, std::string* problem) {
   const std::string base = S().base;
   S().overrides.clear();
   Rebuild();
-  std::ifstream in(file);
-  if (!in) return true;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    Log::Error("settings file is not a JSON object, using defaults: " + file.string());
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  std::string why;
+  const auto json = ReadObject(file, why);
+  if (!json) {
+    if (problem) *problem = why;
     return false;
   }
-  for (auto& [k, v] : json.items()) {
+  for (auto& [k, v] : json->items()) {
     if (!Known(k) || !v.is_string()) {
       Log::Warning("settings file: ignored key " + k);
       continue;
@@ -112,7 +164,9 @@ bool Load(const std::filesystem::path& file) {
   return true;
 }
 
-bool LoadDefaultFile() { return Load(ConfigDir() / "settings.json"); }
+std::filesystem::path DefaultFile() { return ConfigDir() / "settings.json"; }
+
+bool LoadDefaultFile(std::string* problem) { return Load(DefaultFile(), problem); }
 
 std::vector<std::string> Keys() {
   if (S().values.empty()) Rebuild();

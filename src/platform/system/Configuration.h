@@ -12,9 +12,12 @@ namespace hatchery {
 namespace Configuration {
 std::string Get(std::string_view key);
 void Set(std::string_view key, std::string_view value);
-// Replaces every value by the defaults, then applies the file if it exists. False on an unreadable file.
-bool Load(const std::filesystem::path& file);
-bool LoadDefaultFile();
+// Replaces every value by the defaults, then applies the file if it exists. A file that exists but
+// cannot be read or is not a JSON object leaves the defaults and returns false, with the reason in
+// `problem`; the caller reports it. Unknown keys and values that are not strings are logged and ignored.
+bool Load(const std::filesystem::path& file, std::string* problem = nullptr);
+bool LoadDefaultFile(std::string* problem = nullptr);
+std::filesystem::path DefaultFile();  // settings.json in the config folder
 void ResetToDefaults();
 std::vector<std::string> Keys();
 // The local services' base address the defaults use; scripts/play starts the services there.

@@ -51,7 +51,8 @@ void WriteFile() {
 
 std::string GetString(std::string_view key, std::string_view fallback) {
   auto it = Prefs().find(key);
-  return it != Prefs().end() && it->second.is_string() ? it->second.get<std::string>() : std::string(fallback);
+  return it != Prefs().end() && it->second.is_string() ? it->second.get<std::string>()
+                                                       : std::string(fallback);
 }
 void SetString(std::string_view key, std::string_view value) {
   Prefs()[std::string(key)] = std::string(value);

@@ -59,8 +59,10 @@ void RoundTo(Decimal& d, int keep) {
     }
   }
   std::size_t last = d.digits.find_last_not_of('0');
-  if (last == std::string::npos) d = {"0", 1, false};
-  else d.digits.erase(last + 1);
+  if (last == std::string::npos)
+    d = {"0", 1, false};
+  else
+    d.digits.erase(last + 1);
 }
 
 // The common case without the exact-decimal expansion and without temporary strings, so a counter
@@ -116,7 +118,8 @@ std::string Fixed(double value, int decimals, bool grouped) {
   }
   if (grouped)
     for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(i, ",");
-  const bool zero = whole.find_first_not_of("0,") == std::string::npos && frac.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      whole.find_first_not_of("0,") == std::string::npos && frac.find_first_not_of('0') == std::string::npos;
   std::string out = (d.negative && !zero ? "-" : "") + whole;
   if (decimals > 0) out += "." + frac;
   return out;

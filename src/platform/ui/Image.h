@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -7,7 +8,7 @@
 
 namespace hatchery {
 
-// A UI picture or a plain coloured rectangle (empty sprite); fillAmount draws a bar filled from the left.
+// A UI picture (no sprite: nothing is drawn); fillAmount draws a bar filled from the left.
 class Image : public Component {
  public:
   Sprite sprite;
@@ -27,6 +28,11 @@ class SpriteRenderer : public Component {
   Color color = Color::White();
   bool flipX = false;
   int sortingOrder = 0;
+  // The picture's width and height in world units, as it is drawn.
+  Vector2 boundsSize() const {
+    const Transform& t = transform();
+    return {t.size.x * std::abs(t.localScale.x), t.size.y * std::abs(t.localScale.y)};
+  }
 };
 
 }  // namespace hatchery

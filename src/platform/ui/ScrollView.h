@@ -16,8 +16,10 @@ class ScrollView : public Component {
   void ScrollBy(float dy) { scrollY = std::clamp(scrollY + dy, 0.0f, MaxScroll()); }
   // Scrolls the least needed to show the band [top, top + height) of the content.
   void Reveal(float top, float height) {
-    if (top < scrollY) scrollY = top;
-    else if (top + height > scrollY + ViewportHeight()) scrollY = top + height - ViewportHeight();
+    if (top < scrollY)
+      scrollY = top;
+    else if (top + height > scrollY + ViewportHeight())
+      scrollY = top + height - ViewportHeight();
     scrollY = std::clamp(scrollY, 0.0f, MaxScroll());
   }
 };

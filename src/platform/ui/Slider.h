@@ -23,7 +23,9 @@ class Slider : public Component {
     auto handlers = onValueChanged;
     for (auto& h : handlers) Engine::Guard("slider " + gameObject().name(), [&] { h(v); });
   }
-  float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+  float normalizedValue() const {
+    return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
+  }
 
  private:
   float value_ = 0;

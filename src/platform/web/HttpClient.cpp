@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <string_view>
 
 #include "platform/engine/Log.h"
 
@@ -24,6 +26,30 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* ta
   return size * count;
 }
 
+// Keeps the value of the ETag header line, if this is one.
+std::size_t KeepEtag(char* data, std::size_t size, std::size_t count, void* target) {
+  const std::string_view line(data, size * count);
+  constexpr std::string_view name = "etag:";
+  if (line.size() > name.size()) {
+    bool matches = true;
+    for (std::size_t i = 0; i < name.size(); ++i)
+      matches = matches && std::tolower(static_cast<unsigned char>(line[i])) == name[i];
+    if (matches) {
+      std::string_view value = line.substr(name.size());
+      while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+      while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.remove_suffix(1);
+      *static_cast<std::string*>(target) = std::string(value);
+    }
+  }
+  return size * count;
+}
+
+HttpHeaders WithJsonBody(HttpHeaders headers) {
+  headers.push_back("Content-Type: application/json");
+  headers.push_back("Expect:");  // no 100-continue round trip before the body
+  return headers;
+}
+
 // Query strings can carry keys; the log gets the address without them.
 std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
@@ -35,6 +61,7 @@ struct HttpClient::Transfer {
   std::string method;
   std::string url;
   std::string received;
+  std::string etag;
   Callback done;
   char error[CURL_ERROR_SIZE] = {};
 
@@ -61,27 +88,26 @@ HttpClient& HttpClient::Instance() {
   return *instance;
 }
 
-HttpClient::RequestId HttpClient::Get(const std::string& url, const HttpHeaders& headers,
-                                      Callback done) {
+HttpClient::RequestId HttpClient::Get(const std::string& url, const HttpHeaders& headers, Callback done) {
   return Start("GET", url, nullptr, headers, std::move(done));
 }
 
 HttpClient::RequestId HttpClient::Put(const std::string& url, const std::string& jsonBody,
                                       const HttpHeaders& headers, Callback done) {
-  HttpHeaders withType = headers;
-  withType.push_back("Content-Type: application/json");
-  withType.push_back("Expect:");  // no 100-continue round trip before the body
-  return Start("PUT", url, &jsonBody, withType, std::move(done));
+  return Start("PUT", url, &jsonBody, WithJsonBody(headers), std::move(done));
 }
 
-HttpClient::RequestId HttpClient::Delete(const std::string& url, const HttpHeaders& headers,
-                                         Callback done) {
+HttpClient::RequestId HttpClient::Post(const std::string& url, const std::string& jsonBody,
+                                       const HttpHeaders& headers, Callback done) {
+  return Start("POST", url, &jsonBody, WithJsonBody(headers), std::move(done));
+}
+
+HttpClient::RequestId HttpClient::Delete(const std::string& url, const HttpHeaders& headers, Callback done) {
   return Start("DELETE", url, nullptr, headers, std::move(done));
 }
 
-HttpClient::RequestId HttpClient::Start(const char* method, const std::string& url,
-                                        const std::string* body, const HttpHeaders& headers,
-                                        Callback done) {
+HttpClient::RequestId HttpClient::Start(const char* method, const std::string& url, const std::string* body,
+                                        const HttpHeaders& headers, Callback done) {
   if (multi_ == nullptr) return 0;
   auto transfer = std::make_unique<Transfer>();
   transfer->easy = curl_easy_init();
@@ -105,6 +131,8 @@ HttpClient::RequestId HttpClient::Start(const char* method, const std::string& u
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->received);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &KeepEtag);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->etag);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<std::uintptr_t>(id)));
   if (body != nullptr) {
@@ -163,14 +191,15 @@ void HttpClient::Finish(RequestId id, int curlResult) {
   HttpResponse response;
   curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
   response.ok = curlResult == CURLE_OK && response.status >= 200 && response.status < 300;
+  response.etag = std::move(transfer->etag);
   if (response.ok) {
     response.body = std::move(transfer->received);
   } else {
     const std::string reason =
-        curlResult != CURLE_OK
-            ? (transfer->error[0] != '\0' ? std::string(transfer->error)
-                                          : std::string(curl_easy_strerror(static_cast<CURLcode>(curlResult))))
-            : "HTTP status " + std::to_string(response.status);
+        curlResult != CURLE_OK ? (transfer->error[0] != '\0'
+                                      ? std::string(transfer->error)
+                                      : std::string(curl_easy_strerror(static_cast<CURLcode>(curlResult))))
+                               : "HTTP status " + std::to_string(response.status);
     Log::Warning("HTTP " + transfer->method + " " + WithoutQuery(transfer->url) + " failed: " + reason);
   }
   if (!transfer->done) return;

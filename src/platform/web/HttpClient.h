@@ -15,6 +15,7 @@ struct HttpResponse {
   bool ok = false;
   long status = 0;  // 0 when no HTTP answer arrived
   std::string body;
+  std::string etag;  // the answer's ETag header, whatever its status; empty when it had none
 };
 
 struct HttpLimits {
@@ -44,6 +45,8 @@ class HttpClient {
   RequestId Put(const std::string& url, const std::string& jsonBody, const HttpHeaders& headers,
                 Callback done);
   RequestId Delete(const std::string& url, const HttpHeaders& headers, Callback done);
+  RequestId Post(const std::string& url, const std::string& jsonBody, const HttpHeaders& headers,
+                 Callback done);
 
   // The callback of a cancelled request never runs. Returns false for an unknown or finished id.
   bool Cancel(RequestId id);

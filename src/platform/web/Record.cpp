@@ -1,5 +1,6 @@
 #include "platform/web/Record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -56,7 +57,15 @@ class ExactFloatParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::
 
 }  // namespace
 
-void Append(std::string& out, const std::string& value) {
+void Append(std::string& out, std::string_view value) {
+  const bool plain = std::all_of(value.begin(), value.end(),
+                                 [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+  if (plain) {  // the common case, written without a detour through a JSON value
+    out += '"';
+    out += value;
+    out += '"';
+    return;
+  }
   out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

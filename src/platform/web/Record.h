@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,37 +21,43 @@ namespace hatchery {
 //
 // The same list writes (keys in declared order) and reads (by name; unknown keys are
 // ignored, missing keys and keys holding null keep the field's current value).
-// Field types: std::string, bool, float, std::int32_t, std::int64_t, std::uint8_t and
-// std::vector of those (read at whatever length the text has).
+// Field types: std::string, bool, float, std::int32_t, std::int64_t, std::uint8_t, std::vector of
+// those (read at whatever length the text has) and std::array of those (read only at its length).
 
 namespace record_text {
 
-void Append(std::string& out, const std::string& value);
+void Append(std::string& out, std::string_view value);
+inline void Append(std::string& out, const std::string& value) { Append(out, std::string_view(value)); }
 void Append(std::string& out, bool value);
 void Append(std::string& out, float value);  // shortest text that reads back as the same float
 void Append(std::string& out, std::int32_t value);
 void Append(std::string& out, std::int64_t value);
 void Append(std::string& out, std::uint8_t value);
 
-template <class T>
-void Append(std::string& out, const std::vector<T>& values) {
+template <class Values>
+void AppendArray(std::string& out, const Values& values) {
   out += '[';
   bool first = true;
-  for (const T& value : values) {
+  for (const auto& value : values) {
     if (!first) out += ',';
     first = false;
-    Append(out, value);
+    if constexpr (std::is_same_v<typename Values::value_type, bool>) {
+      Append(out, static_cast<bool>(value));  // std::vector<bool> hands out proxies
+    } else {
+      Append(out, value);
+    }
   }
   out += ']';
 }
 
-inline void Append(std::string& out, const std::vector<bool>& values) {
-  out += '[';
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) out += ',';
-    Append(out, static_cast<bool>(values[i]));
-  }
-  out += ']';
+template <class T>
+void Append(std::string& out, const std::vector<T>& values) {
+  AppendArray(out, values);
+}
+
+template <class T, std::size_t N>
+void Append(std::string& out, const std::array<T, N>& values) {
+  AppendArray(out, values);
 }
 
 // Each returns false when the JSON value has the wrong type or is out of range.
@@ -60,15 +68,33 @@ bool Read(const nlohmann::json& json, std::int32_t& value);
 bool Read(const nlohmann::json& json, std::int64_t& value);
 bool Read(const nlohmann::json& json, std::uint8_t& value);
 
+// An element holding null reads as the element type's default.
+template <class T>
+bool ReadElement(const nlohmann::json& element, T& value) {
+  value = T{};
+  return element.is_null() || Read(element, value);
+}
+
 template <class T>
 bool Read(const nlohmann::json& json, std::vector<T>& values) {
   if (!json.is_array()) return false;
-  std::vector<T> read;
-  read.reserve(json.size());
-  for (const nlohmann::json& element : json) {
-    T value{};
-    if (!element.is_null() && !Read(element, value)) return false;
-    read.push_back(value);
+  std::vector<T> read(json.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    T value;
+    if (!ReadElement(json[i], value)) return false;
+    read[i] = std::move(value);
+  }
+  values = std::move(read);
+  return true;
+}
+
+// Another length is the wrong type: a fixed-length field never takes a part of an array.
+template <class T, std::size_t N>
+bool Read(const nlohmann::json& json, std::array<T, N>& values) {
+  if (!json.is_array() || json.size() != N) return false;
+  std::array<T, N> read;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!ReadElement(json[i], read[i])) return false;
   }
   values = std::move(read);
   return true;
@@ -80,18 +106,27 @@ nlohmann::json Parse(std::string_view text, std::string& problem);
 
 }  // namespace record_text
 
+// Writes into `out`, replacing what it held; a buffer used again keeps its capacity, so a record
+// written again allocates nothing.
 template <class Record>
-std::string WriteRecord(const Record& record) {
-  std::string out = "{";
+void WriteRecord(const Record& record, std::string& out) {
+  out.clear();
+  out += '{';
   bool first = true;
   Record::Fields(record, [&](std::string_view key, const auto& value) {
     if (!first) out += ',';
     first = false;
-    record_text::Append(out, std::string(key));
+    record_text::Append(out, key);
     out += ':';
     record_text::Append(out, value);
   });
   out += '}';
+}
+
+template <class Record>
+std::string WriteRecord(const Record& record) {
+  std::string out;
+  WriteRecord(record, out);
   return out;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/web/RestClient.h"
 
+#include <memory>
+#include <optional>
+
 #include "platform/engine/Log.h"
 
 namespace hatchery {
@@ -34,6 +37,15 @@ HttpClient::Callback Reply(std::function<void(const HttpResponse&)> onOk, RestCl
 
 }  // namespace
 
+// One request as it goes out, kept whole so that it can be sent again after a renewal.
+struct RestClient::Outgoing {
+  std::string method;
+  std::string url;
+  std::optional<std::string> body;
+  HttpHeaders extra;
+  HttpClient::Callback done;
+};
+
 RestClient::RestClient(std::string baseUrl, HttpClient& http) : http_(http), baseUrl_(std::move(baseUrl)) {}
 
 RestClient& RestClient::Instance() {
@@ -41,10 +53,63 @@ RestClient& RestClient::Instance() {
   return *instance;
 }
 
+namespace {
+
+// "Name;" is how libcurl sends a header with an empty value rather than dropping it.
+std::string CredentialsLine(const std::string& value) {
+  return value.empty() ? std::string(RestClient::kCredentialsHeader) + ";"
+                       : std::string(RestClient::kCredentialsHeader) + ": " + value;
+}
+
+HttpHeaders ConditionLines(const Precondition& condition) {
+  HttpHeaders lines;
+  if (!condition.ifMatch.empty()) lines.push_back("If-Match: " + condition.ifMatch);
+  if (condition.ifAbsent) lines.push_back("If-None-Match: *");
+  return lines;
+}
+
+HttpClient::Callback Answering(RestClient::Answered answered) {
+  return [answered = std::move(answered)](const HttpResponse& response) {
+    if (answered) answered(RestAnswer{response.status, response.body, response.etag});
+  };
+}
+
+}  // namespace
+
 HttpHeaders RestClient::Headers() const {
-  // "Name;" is how libcurl sends a header with an empty value rather than dropping it.
-  return {credentials_.empty() ? std::string(kCredentialsHeader) + ";"
-                               : std::string(kCredentialsHeader) + ": " + credentials_};
+  return {CredentialsLine(source_ ? source_->HeaderValue() : credentials_)};
+}
+
+RestClient::RequestId RestClient::Send(const char* method, std::string_view path, const std::string* body,
+                                       HttpHeaders extra, HttpClient::Callback done) {
+  if (Refuses(method, path)) return 0;
+  auto request = std::make_shared<Outgoing>(Outgoing{method, Url(path),
+                                                     body ? std::optional<std::string>(*body) : std::nullopt,
+                                                     std::move(extra), std::move(done)});
+  return Launch(http_, std::move(request), source_, credentials_, source_ != nullptr);
+}
+
+RestClient::RequestId RestClient::Launch(HttpClient& http, std::shared_ptr<const Outgoing> request,
+                                         std::weak_ptr<Credentials> source, std::string fixedCredentials,
+                                         bool mayRenew) {
+  const std::shared_ptr<Credentials> live = source.lock();
+  HttpHeaders headers{CredentialsLine(live ? live->HeaderValue() : fixedCredentials)};
+  headers.insert(headers.end(), request->extra.begin(), request->extra.end());
+  HttpClient::Callback answered = [&http, request, source, fixedCredentials,
+                                   mayRenew](const HttpResponse& response) {
+    const std::shared_ptr<Credentials> renewer = source.lock();
+    if (response.status != 401 || !mayRenew || !renewer) {
+      if (request->done) request->done(response);
+      return;
+    }
+    renewer->Renew([&http, request, source, fixedCredentials, response](bool renewed) {
+      if (renewed && Launch(http, request, source, fixedCredentials, false) != 0) return;
+      if (request->done) request->done(response);
+    });
+  };
+  if (request->method == "GET") return http.Get(request->url, headers, std::move(answered));
+  if (request->method == "DELETE") return http.Delete(request->url, headers, std::move(answered));
+  return http.Put(request->url, request->body.value_or(""), headers, std::move(answered));
 }
 
 bool RestClient::Refuses(const char* method, std::string_view path) const {
@@ -58,28 +123,39 @@ void RestClient::LogUnreadable(const std::string& path, const std::string& probl
 }
 
 RestClient::RequestId RestClient::GetText(std::string_view path,
-                                          std::function<void(const std::string&)> onBody,
-                                          Failure onFailure) {
-  if (Refuses("GET", path)) return 0;
-  return http_.Get(Url(path), Headers(),
-                   Reply([onBody = std::move(onBody)](const HttpResponse& response) {
-                     if (onBody) onBody(response.body);
-                   },
-                         std::move(onFailure)));
+                                          std::function<void(const std::string&)> onBody, Failure onFailure) {
+  return Send("GET", path, nullptr, {},
+              Reply(
+                  [onBody = std::move(onBody)](const HttpResponse& response) {
+                    if (onBody) onBody(response.body);
+                  },
+                  std::move(onFailure)));
 }
 
 RestClient::RequestId RestClient::PutText(std::string_view path, const std::string& json, Done done) {
-  if (Refuses("PUT", path)) return 0;
-  return http_.Put(Url(path), json, Headers(), [done = std::move(done)](const HttpResponse& response) {
+  return Send("PUT", path, &json, {}, [done = std::move(done)](const HttpResponse& response) {
     if (done) done(response.ok);
   });
 }
 
 RestClient::RequestId RestClient::Delete(std::string_view path, Done done) {
-  if (Refuses("DELETE", path)) return 0;
-  return http_.Delete(Url(path), Headers(), [done = std::move(done)](const HttpResponse& response) {
+  return Send("DELETE", path, nullptr, {}, [done = std::move(done)](const HttpResponse& response) {
     if (done) done(response.ok);
   });
+}
+
+RestClient::RequestId RestClient::GetTagged(std::string_view path, Answered answered) {
+  return Send("GET", path, nullptr, {}, Answering(std::move(answered)));
+}
+
+RestClient::RequestId RestClient::PutTextIf(std::string_view path, const std::string& json,
+                                            const Precondition& condition, Answered answered) {
+  return Send("PUT", path, &json, ConditionLines(condition), Answering(std::move(answered)));
+}
+
+RestClient::RequestId RestClient::DeleteIf(std::string_view path, const Precondition& condition,
+                                           Answered answered) {
+  return Send("DELETE", path, nullptr, ConditionLines(condition), Answering(std::move(answered)));
 }
 
 }  // namespace hatchery

@@ -1,0 +1,30 @@
+#include "online/CloudPaths.h"
+
+#include "platform/text/LowerCase.h"
+#include "platform/web/PathKey.h"
+
+namespace hatchery::CloudPaths {
+
+namespace {
+
+std::string Month(int year, int month) { return std::to_string(year) + "-" + std::to_string(month); }
+
+std::string Node(std::string_view collection, std::string_view key) {
+  return std::string(collection) + "/" + Key(key) + ".json";
+}
+
+}  // namespace
+
+std::string Key(std::string_view nameOrEmail) { return PathKey(LowerCase(nameOrEmail)); }
+
+std::string Player(std::string_view name) { return Node("Players", name); }
+std::string Eggs(std::string_view name) { return Node("EggsData", name); }
+std::string Email(std::string_view email) { return Node("PlayersEmails", email); }
+
+std::string ActiveMonth(int year, int month) { return "AFKplayers/" + Month(year, month) + ".json"; }
+
+std::string ActivePlayer(int year, int month, std::string_view name) {
+  return Node("AFKplayers/" + Month(year, month), name);
+}
+
+}  // namespace hatchery::CloudPaths

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace hatchery {
+
+// The database's node paths, below the setting DatabaseBaseUrl. A name or e-mail key is the text
+// lower-cased and written as exactly one path segment, so two spellings that differ only in letter
+// case share one node and no text can address another node.
+namespace CloudPaths {
+
+inline constexpr std::string_view kNextID = "NextID.json";
+inline constexpr std::string_view kDefaultPlayerData = "DefaultPlayerData.json";
+inline constexpr std::string_view kDefaultEggsData = "DefaultEggsData.json";
+inline constexpr std::string_view kLeaderBoard = "LeaderBoardCPR.json";
+
+std::string Key(std::string_view nameOrEmail);
+
+std::string Player(std::string_view name);     // Players/<key>.json
+std::string Eggs(std::string_view name);       // EggsData/<key>.json
+std::string Email(std::string_view email);     // PlayersEmails/<key>.json
+std::string ActiveMonth(int year, int month);  // AFKplayers/<Y>-<M>.json, unpadded: 2021-3
+std::string ActivePlayer(int year, int month, std::string_view name);  // AFKplayers/<Y>-<M>/<key>.json
+
+}  // namespace CloudPaths
+
+}  // namespace hatchery
