@@ -46,7 +46,7 @@ class Gate {
   virtual std::optional<PlainResponse> handle(const PlainRequest& request) = 0;
 };
 
-// Admits every request and serves no routes of its own: the stand-in for the accounts layer.
+// Admits every request and serves no routes of its own: the load benchmark's server without accounts.
 class OpenGate final : public Gate {
  public:
   Admission admit(Access, const NodePath&, std::string_view) const override { return {}; }
