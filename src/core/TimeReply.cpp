@@ -1,7 +1,6 @@
 #include "core/TimeReply.h"
 
-#include <charconv>
-#include <cstdint>
+#include "platform/text/NumberText.h"
 
 namespace hatchery::TimeReply {
 
@@ -19,26 +18,22 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-namespace {
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-}  // namespace
+int ParseIntOrZero(std::string_view part) { return NumberText::ParseInt(part).value_or(0); }
 
-int ParseIntOrZero(std::string_view part) {
-  while (!part.empty() && IsSpace(part.front())) part.remove_prefix(1);
-  while (!part.empty() && IsSpace(part.back())) part.remove_suffix(1);
-  bool negative = false;
-  if (!part.empty() && (part.front() == '+' || part.front() == '-')) {
-    negative = part.front() == '-';
-    part.remove_prefix(1);
-  }
-  if (part.empty() || part.front() < '0' || part.front() > '9') return 0;
-  // Parsed with its sign so that the lowest int is in range.
-  long long magnitude = 0;
-  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), magnitude);
-  if (error != std::errc() || end != part.data() + part.size()) return 0;
-  const long long value = negative ? -magnitude : magnitude;
-  if (value < INT32_MIN || value > INT32_MAX) return 0;
-  return static_cast<int>(value);
+std::string Stamp::TimeText() const {
+  return std::to_string(hours) + ":" + std::to_string(minutes) + ":" + std::to_string(seconds);
+}
+
+std::optional<Stamp> ReadStamp(std::string_view reply) {
+  const std::vector<std::string_view> halves = Split(reply, '/');
+  if (halves.size() < 2) return std::nullopt;
+  const std::vector<std::string_view> time = Split(halves[1], ':');
+  if (time.size() < 3) return std::nullopt;
+  const std::optional<int> h = NumberText::ParseInt(time[0]);
+  const std::optional<int> m = NumberText::ParseInt(time[1]);
+  const std::optional<int> s = NumberText::ParseInt(time[2]);
+  if (!h || !m || !s) return std::nullopt;
+  return Stamp{halves[0], *h, *m, *s};
 }
 
 }  // namespace hatchery::TimeReply

@@ -46,6 +46,9 @@ void BuildGameScene(Scene& scene) {
   BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildStorePanel(parts);
+  BuildSocialPanels(parts);
+  BuildRatingPrompt(parts);
   BuildTutorial(parts);
   BuildBackKey(parts);
   Wire(scene, GameSceneBindings());

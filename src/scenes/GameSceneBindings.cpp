@@ -18,6 +18,7 @@
 #include "pets/TAddEquipedPanel.h"
 #include "rewards/sScratchPanel.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/RewardsBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -53,6 +54,7 @@ Section BottomBar() {
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
+          {{"StoreButt"}, {ShowPanel("StorePanel")}},
       }};
 }
 
@@ -138,6 +140,7 @@ BindingTable PartSections() {
 
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
+  for (Section& section : RewardsSections()) table.push_back(std::move(section));
   AddTutorialSteps(table);
   return table;
 }

@@ -58,5 +58,8 @@ void BuildScratchPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
 void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
                                              // and the scratch panel
+void BuildStorePanel(GameSceneParts& parts);    // needs the manager and the bottom bar's second row
+void BuildRatingPrompt(GameSceneParts& parts);  // needs the manager
+void BuildSocialPanels(GameSceneParts& parts);  // needs the manager
 
 }  // namespace hatchery::scenes
