@@ -4,17 +4,15 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "platform/web/RestClient.h"
 #include "platform/web/Session.h"
 #include "support/EngineTest.h"
+#include "support/RealTime.h"
 #include "support/ServicesProcess.h"
 
 namespace hatchery {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // One device of the game: its own HTTP client, REST client and session with the real services.
 struct Device {
@@ -46,21 +44,15 @@ class ConditionalWritesTest : public test::EngineTest {
   }
 
   bool PumpUntil(const std::function<bool()>& done) {
-    const auto giveUp = Clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (Clock::now() > giveUp) return false;
-      for (auto& device : devices) device->Pump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return test::PumpUntil([&] { Pump(); }, done);
+  }
+  void Pump() {
+    for (auto& device : devices) device->Pump();
   }
 
   template <typename Operation>
   SignInResult Await(Operation&& operation) {
-    std::optional<SignInResult> result;
-    operation([&](SignInResult got) { result = got; });
-    EXPECT_TRUE(PumpUntil([&] { return result.has_value(); }));
-    return result.value_or(SignInResult::Failed);
+    return test::AwaitSignIn([&] { Pump(); }, std::forward<Operation>(operation));
   }
 
   // Issues one request of the REST client with a status for its caller and waits for its answer.
