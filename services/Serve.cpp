@@ -12,6 +12,7 @@
 #include "RequestLog.h"
 #include "Routes.h"
 #include "SeedText.h"
+#include "SqliteConnection.h"
 #include "SqliteStore.h"
 #include "StopSignals.h"
 
@@ -58,6 +59,7 @@ int runProgram(int argc, char** argv, const std::function<int(const Options&)>& 
     return 0;
   }
   try {
+    configureSqlite();  // before the account store or the store opens a database
     return run(options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "hatchery-services: %s\n", error.what());

@@ -2,7 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace hatchery::services {
+
+void configureSqlite() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 void failOn(sqlite3* db, const std::string& what) {
   const int code = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
   throw StoreError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"), code == SQLITE_FULL);

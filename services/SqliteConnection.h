@@ -11,6 +11,11 @@ struct sqlite3_stmt;
 
 namespace hatchery::services {
 
+// Process-wide SQLite settings: no count of SQLite's memory, which would have every allocation of
+// every thread take one lock. SQLite takes them only before its first connection in the process,
+// so the program calls this first, before any store opens a database.
+void configureSqlite();
+
 // One prepared statement, reset after each use so it can run again.
 class Statement {
  public:

@@ -18,9 +18,7 @@ void setCache(TreeTable& table, std::size_t bytes) {
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder, const SqliteStoreSettings& settings)
     : file_(folder / "database.sqlite3"), reserve_(folder / "disk-reserve", settings.reserveBytes) {
-  // No count of SQLite's memory: it would have every allocation of every thread take one lock.
-  // Refused, harmlessly, once SQLite is in use.
-  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  configureSqlite();  // without effect when SQLite is in use already
   auto table = std::make_unique<TreeTable>(file_);
   table->connection().execute("PRAGMA wal_autocheckpoint=0");         // the checkpointer's job
   table->connection().execute("PRAGMA journal_size_limit=67108864");  // an emptied log shrinks to 64 MiB

@@ -1,15 +1,16 @@
 // bench_load: the load benchmarks' client; run-load drives it.
 //   bench_load free-port | wait PORT
 //   bench_load json-server-db FILE CLIENTS BYTES PLAYERS
-//   bench_load load SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES guests|open
-//   bench_load storm SERVICES_PORT JSON_SERVER_PORT PLAYERS SECONDS
+//   bench_load load SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES guests|developer|open
+//   bench_load storm SERVICES_PORT JSON_SERVER_PORT PLAYERS SECONDS guests|open
 //   bench_load slow PORT COUNT SECONDS
 //   bench_load register PORT NAME          (prints the new account's access token)
 //   bench_load bigread PORT PID MIB WRITERS
 //   bench_load parent PORT CHILDREN WRITES
 // Port 0: that server sits out. hatchery-services' clients are guests, each signed in before the
-// timed part and writing its own records; `open` clients send no token, to a server built without
-// accounts. bigread and parent write as the Developer whose token is in BENCH_DEVELOPER_TOKEN.
+// timed part and writing its own records; `developer` clients all send the token of the Developer in
+// BENCH_DEVELOPER_TOKEN (checked, but past the rules) and `open` clients none, to a server built
+// without accounts, both writing nodes of a test folder. bigread and parent write as that Developer.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -115,16 +116,27 @@ bool signInGuests(int port, int count, std::vector<std::string>& tokens) {
   return refused == 0;
 }
 
-int load(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes, bool guests) {
+std::string developerToken() {
+  const char* token = std::getenv("BENCH_DEVELOPER_TOKEN");
+  return token ? token : "";
+}
+
+int load(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes,
+         const std::string& mode) {
+  const char* who = mode == "guests"      ? "each a guest with its token, writing its own player record"
+                    : mode == "developer" ? "all with a Developer's token"
+                                          : "no tokens";
   std::printf("load: %d clients, %d rounds of PUT then GET of a %zu-byte record each, %s\n", clients, rounds,
-              bytes, guests ? "each a guest with its token, writing its own player record" : "no tokens");
+              bytes, who);
   LoadTarget services{
       kHost, servicesPort, [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }, {}};
   std::vector<std::string> tokens;
-  if (guests) {
+  if (mode == "guests") {
     if (!signInGuests(servicesPort, clients, tokens)) return 1;
     services.path = [](int c) { return guestPath("Players", c); };
     services.token = [&tokens](int c) { return tokens[static_cast<std::size_t>(c)]; };
+  } else if (mode == "developer") {
+    services.token = [token = developerToken()](int) { return token; };
   }
   const LoadResult ours = runLoad(services, clients, rounds, bytes);
   printLoad("hatchery-services", ours);
@@ -147,20 +159,23 @@ void printStorm(const char* name, const StormResult& result) {
               result.requests, result.errors, result.p50Millis, result.p99Millis, result.maxMillis);
 }
 
-int storm(int servicesPort, int jsonServerPort, int players, int seconds) {
+int storm(int servicesPort, int jsonServerPort, int players, int seconds, bool guests) {
   std::printf("storm: %d players on one kept-open connection each, every 7 s two writes and a read, %d s\n",
               players, seconds);
   std::vector<std::string> tokens;
-  const StormTarget services{kHost,
-                             servicesPort,
-                             [](int p) { return guestPath("Players", p); },
-                             [](int p) { return guestPath("EggsData", p); },
-                             "/db/LeaderBoardCPR.json",
-                             [&tokens](int p) { return tokens[static_cast<std::size_t>(p)]; }};
+  StormTarget services{kHost,
+                       servicesPort,
+                       [](int p) { return guestPath("Players", p); },
+                       [](int p) { return guestPath("EggsData", p); },
+                       "/db/LeaderBoardCPR.json",
+                       {}};
   StormResult ours;
   if (servicesPort != 0) {
-    std::printf("  hatchery-services' players are guests, each with its token\n");
-    if (!signInGuests(servicesPort, players, tokens)) return 1;
+    std::printf("  hatchery-services' players: %s\n", guests ? "guests, each with its token" : "no tokens");
+    if (guests) {
+      if (!signInGuests(servicesPort, players, tokens)) return 1;
+      services.token = [&tokens](int p) { return tokens[static_cast<std::size_t>(p)]; };
+    }
     ours = runStorm(services, players, seconds);
     printStorm("hatchery-services", ours);
   }
@@ -174,11 +189,6 @@ int storm(int servicesPort, int jsonServerPort, int players, int seconds) {
     printStorm("json-server", runStorm(jsonServer, players, seconds));
   }
   return ours.errors == 0 ? 0 : 1;
-}
-
-std::string developerToken() {
-  const char* token = std::getenv("BENCH_DEVELOPER_TOKEN");
-  return token ? token : "";
 }
 
 int bigRead(int port, int pid, int mib, int writers) {
@@ -217,13 +227,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "load" && argc == 8)
-    return load(number(2), number(3), number(4), number(5), std::stoul(argv[6]),
-                std::string(argv[7]) == "guests");
+    return load(number(2), number(3), number(4), number(5), std::stoul(argv[6]), argv[7]);
   if (command == "register" && argc == 4) {
     const std::string token = registeredToken(kHost, number(2), argv[3]);
     return !token.empty() && std::printf("%s\n", token.c_str()) > 0 ? 0 : 1;
   }
-  if (command == "storm" && argc == 6) return storm(number(2), number(3), number(4), number(5));
+  if (command == "storm" && argc == 7)
+    return storm(number(2), number(3), number(4), number(5), std::string(argv[6]) == "guests");
   if (command == "slow" && argc == 5) {
     const long cut = holdSlowClients(kHost, number(2), number(3), number(4));
     std::printf("slow clients: %d held for %d s, cut off by the server %ld times\n", number(3), number(4),
