@@ -46,11 +46,15 @@ void BuildGameScene(Scene& scene) {
   BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildSaving(parts);
   BuildStorePanel(parts);
   BuildSocialPanels(parts);
   BuildRatingPrompt(parts);
   BuildTutorial(parts);
+  BuildAds(parts);
+  BuildX2Offer(parts);
   BuildBackKey(parts);
+  BuildBannerRoom(parts);
   Wire(scene, GameSceneBindings());
 }
 

@@ -17,8 +17,10 @@
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
 #include "rewards/sScratchPanel.h"
+#include "scenes/AdsBindings.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/RewardsBindings.h"
+#include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -55,6 +57,7 @@ Section BottomBar() {
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
+          {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
       }};
 }
 
@@ -132,8 +135,20 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),  BottomBar(), PetsPanel(),     PointerModeBar(),
-          LevelPanel(), EggsPanel(), StorePageLink(), ScratchPanelBindings()};
+  return {IncomeBar(),
+          BottomBar(),
+          PetsPanel(),
+          PointerModeBar(),
+          LevelPanel(),
+          EggsPanel(),
+          StorePageLink(),
+          ScratchPanelBindings(),
+          OfflinePanelBindings(),
+          RewardPanelBindings(),
+          ScratchVideoBindings(),
+          VideoRewardDoneBindings(),
+          X2CoinsBindings(),
+          X2VideoPanelBindings()};
 }
 
 }  // namespace
@@ -141,6 +156,7 @@ BindingTable PartSections() {
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
   for (Section& section : RewardsSections()) table.push_back(std::move(section));
+  AddVideoButtonAfterReset(table);
   AddTutorialSteps(table);
   return table;
 }
