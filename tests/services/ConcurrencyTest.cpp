@@ -7,7 +7,7 @@ namespace {
 
 using nlohmann::json;
 
-TEST_F(ServicesTest, FiftyClientsWritingAtOnceLoseNothing) {
+TEST_P(ServicesTest, FiftyClientsWritingAtOnceLoseNothing) {
   constexpr int kClients = 50;
   constexpr int kRounds = 20;
   std::vector<std::string> failures(kClients);
