@@ -59,6 +59,16 @@ PgParams& PgParams::textList(const std::vector<std::string>& values) {
   return add(list.c_str(), 0, 0);
 }
 
+PgParams& PgParams::numberList(const std::vector<std::int64_t>& values) {
+  std::string& list = owned_.emplace_back("{");
+  for (const std::int64_t value : values) {
+    if (list.size() > 1) list += ',';
+    list += std::to_string(value);
+  }
+  list += '}';
+  return add(list.c_str(), 0, 0);
+}
+
 PgResult& PgResult::operator=(PgResult&& other) noexcept {
   if (this != &other) {
     PQclear(result_);
@@ -109,6 +119,9 @@ PgConnection::PgConnection(const std::string& connection) {
     connection_ = nullptr;
     throw StoreError("the PostgreSQL database's encoding is " + found + "; it must be UTF8");
   }
+  // The server's notices ("already exists, skipping") are no news to an operator.
+  PQsetNoticeProcessor(
+      connection_, [](void*, const char*) {}, nullptr);
   if (!PQenterPipelineMode(connection_)) fail("pipeline mode");
 }
 

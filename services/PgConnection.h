@@ -32,7 +32,8 @@ class PgParams {
 
   PgParams& text(std::string_view value);  // `value` must stay alive until the statement is sent
   PgParams& number(std::int64_t value);
-  PgParams& textList(const std::vector<std::string>& values);  // a `::text[]` parameter
+  PgParams& textList(const std::vector<std::string>& values);     // a `::text[]` parameter
+  PgParams& numberList(const std::vector<std::int64_t>& values);  // `::bigint[]`, `::integer[]`
 
  private:
   friend class PgConnection;

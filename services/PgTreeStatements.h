@@ -50,6 +50,32 @@ inline constexpr PgStatement kStampAncestor{
     "ON CONFLICT(key) DO UPDATE SET tree = EXCLUDED.tree"};
 inline constexpr PgStatement kDeleteStamps{"delete_stamps",
                                            "DELETE FROM stamps WHERE key >= $1::text AND key < $2::text"};
+// What the writes of a batch look up, for all of them at once. The rows of the writes' ancestors,
+// by pairs of a write's place in the batch and an ancestor's row key: by the layout at most one
+// each, a write's holder.
+inline constexpr PgStatement kPrefetchHolders{"prefetch_holders",
+                                              "SELECT a.i, n.key, n.value FROM unnest($1::integer[], "
+                                              "$2::text[]) AS a(i, k) JOIN nodes n ON n.key = a.k"};
+// For each write's row key, in order: a row at or below the node, a row below it, a stamp below it.
+inline constexpr PgStatement kPrefetchBelow{
+    "prefetch_below",
+    "SELECT EXISTS(SELECT 1 FROM nodes WHERE key >= j.k AND key < j.k || ' '), "
+    "EXISTS(SELECT 1 FROM nodes WHERE key >= j.k || chr(31) AND key < j.k || ' '), "
+    "EXISTS(SELECT 1 FROM stamps WHERE key >= j.k || chr(31) AND key < j.k || ' ') "
+    "FROM unnest($1::text[]) WITH ORDINALITY AS j(k, i) ORDER BY j.i"};
+// The rows and stamps of a batch's writes that touch nothing of each other, in one statement each.
+inline constexpr PgStatement kPutRows{
+    "put_rows",
+    "INSERT INTO nodes(key, value) SELECT * FROM unnest($1::text[], $2::text[]) "
+    "ON CONFLICT(key) DO UPDATE SET value = EXCLUDED.value"};
+inline constexpr PgStatement kStampWrittenRows{
+    "stamp_written_rows",
+    "INSERT INTO stamps(key, tree, whole) SELECT k, v, v FROM unnest($1::text[], $2::bigint[]) AS t(k, v) "
+    "ON CONFLICT(key) DO UPDATE SET tree = EXCLUDED.tree, whole = EXCLUDED.whole"};
+inline constexpr PgStatement kStampAncestorRows{
+    "stamp_ancestor_rows",
+    "INSERT INTO stamps(key, tree, whole) SELECT k, v, 0 FROM unnest($1::text[], $2::bigint[]) AS t(k, v) "
+    "ON CONFLICT(key) DO UPDATE SET tree = EXCLUDED.tree"};
 inline constexpr PgStatement kSelectMeta{"select_meta", "SELECT value FROM meta WHERE name = $1::text"};
 inline constexpr PgStatement kUpdateVersion{
     "update_version", "UPDATE meta SET value = $1::bigint::text WHERE name = 'version'"};

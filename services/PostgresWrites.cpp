@@ -11,6 +11,7 @@ std::int64_t PostgresWrites::begin() {
   // A connection lost with the last transaction is made again here.
   if (!connection_->healthy() && !connection_->recover())
     throw StoreError("PostgreSQL: the connection is lost and cannot be made again");
+  rows_.reset();
   connection_->queue("BEGIN");
   connection_->queue(pg::kLockWrites, PgParams());
   PgParams params;
@@ -19,7 +20,15 @@ std::int64_t PostgresWrites::begin() {
   return last.rows() ? last.number(0, 0) : 0;
 }
 
+WriteOutcome PostgresWrites::apply(const WriteJob& job, std::int64_t version) {
+  rows_.startWrite(job);
+  WriteOutcome outcome = writer_.apply(job, version);
+  rows_.endWrite();
+  return outcome;
+}
+
 void PostgresWrites::commit(std::int64_t version) {
+  rows_.flush();
   PgParams params;
   connection_->queue(pg::kUpdateVersion, params.number(version));
   connection_->queue("COMMIT");
@@ -40,6 +49,9 @@ WriteOutcome PostgresWrites::commitAlone(const WriteJob& job) {
   return outcome;
 }
 
-void PostgresWrites::rollback() { connection_->recover(); }
+void PostgresWrites::rollback() {
+  rows_.reset();
+  connection_->recover();
+}
 
 }  // namespace hatchery::services

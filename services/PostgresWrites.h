@@ -20,6 +20,8 @@ class PostgresWrites final : public WriteTransactions {
   void rollback() override;
   TreeWriter& writer() override { return writer_; }
   const std::string& databaseId() const override { return writer_.databaseId(); }
+  void prepare(const std::deque<WriteJob>& batch) override { rows_.prefetch(batch); }
+  WriteOutcome apply(const WriteJob& job, std::int64_t version) override;
   WriteOutcome commitAlone(const WriteJob& job) override;
   void betweenBatches() override { commitUncertain_ = false; }
 

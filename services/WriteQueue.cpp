@@ -16,7 +16,7 @@ WriteOutcome failure(const std::exception& error) {
 WriteOutcome WriteTransactions::attempt(const WriteJob& job) {
   try {
     const std::int64_t version = begin() + 1;
-    WriteOutcome outcome = writer().apply(job, version);
+    WriteOutcome outcome = apply(job, version);
     commit(version);
     return outcome;
   } catch (const std::exception& error) {
@@ -67,8 +67,9 @@ std::vector<WriteOutcome> WriteQueue::commitTogether(std::deque<WriteJob>& batch
   if (batch.size() > 1) {
     try {
       std::int64_t version = transactions.begin();
+      transactions.prepare(batch);
       for (std::size_t i = 0; i < batch.size(); ++i)
-        outcomes.push_back(refusals[i] ? *refusals[i] : transactions.writer().apply(batch[i], ++version));
+        outcomes.push_back(refusals[i] ? *refusals[i] : transactions.apply(batch[i], ++version));
       transactions.commit(version);
       return outcomes;
     } catch (const std::exception&) {

@@ -23,6 +23,13 @@ class WriteTransactions {
   virtual TreeWriter& writer() = 0;
   virtual const std::string& databaseId() const = 0;
 
+  // Runs once a batch's transaction is open, before its writes are applied.
+  virtual void prepare(const std::deque<WriteJob>& /*batch*/) {}
+  // Applies one write inside the open transaction.
+  virtual WriteOutcome apply(const WriteJob& job, std::int64_t version) {
+    return writer().apply(job, version);
+  }
+
   // The writes of a batch refused before any of them is tried (nullopt: try it).
   virtual std::vector<std::optional<WriteOutcome>> refusals(const std::deque<WriteJob>& batch) {
     return std::vector<std::optional<WriteOutcome>>(batch.size());
