@@ -31,32 +31,35 @@ void sendRangeWalk(PgConnection& connection, const std::string& start, const std
   connection.send(pg::kSelectRange, params.text(start).text(end));
 }
 
-void PgTreeRows::prefetch(const std::deque<WriteJob>& batch) {
+void PgTreeRows::sendPrefetch(const std::vector<const WriteJob*>& writes) {
   std::vector<std::int64_t> places;
   std::vector<std::string> ancestors;
   std::vector<std::string> keys;
-  for (std::size_t i = 0; i < batch.size(); ++i) {
-    for (std::string& ancestor : ancestorRowKeys(batch[i].path)) {
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    for (std::string& ancestor : ancestorRowKeys(writes[i]->path)) {
       places.push_back(static_cast<std::int64_t>(i));
       ancestors.push_back(std::move(ancestor));
     }
-    keys.push_back(rowKey(batch[i].path));
+    keys.push_back(rowKey(writes[i]->path));
   }
   PgParams holders;
   connection_.send(pg::kPrefetchHolders, holders.numberList(places).textList(ancestors));
   PgParams below;
   connection_.send(pg::kPrefetchBelow, below.textList(keys));
+}
+
+void PgTreeRows::takePrefetch(const std::vector<const WriteJob*>& writes) {
   const PgResult found = connection_.take();
   const PgResult flags = connection_.take();
-  for (std::size_t i = 0; i < batch.size(); ++i) {
-    Answers& answers = prefetched_[&batch[i]];
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    Answers& answers = prefetched_[writes[i]];
     const int row = static_cast<int>(i);
     answers.atOrBelow = flags.text(row, 0) == "t";
     answers.rowsBelow = flags.text(row, 1) == "t";
     answers.stampsBelow = flags.text(row, 2) == "t";
   }
   for (int row = 0; row < found.rows(); ++row)
-    prefetched_[&batch[static_cast<std::size_t>(found.number(row, 0))]].holder =
+    prefetched_[writes[static_cast<std::size_t>(found.number(row, 0))]].holder =
         Holder{std::string(found.text(row, 1)), std::string(found.text(row, 2))};
 }
 

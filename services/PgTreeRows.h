@@ -24,7 +24,9 @@ class PgTreeRows final : public TreeStorage {
  public:
   explicit PgTreeRows(PgConnection& connection) : connection_(connection) {}
 
-  void prefetch(const std::deque<WriteJob>& batch);
+  // Asks for what `writes` look up, then reads the answers: other statements may come between.
+  void sendPrefetch(const std::vector<const WriteJob*>& writes);
+  void takePrefetch(const std::vector<const WriteJob*>& writes);
   // Around each write of the transaction.
   void startWrite(const WriteJob& job);
   void endWrite();

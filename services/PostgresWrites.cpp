@@ -7,16 +7,19 @@ namespace hatchery::services {
 PostgresWrites::PostgresWrites(std::unique_ptr<PgConnection> connection, std::string databaseId)
     : connection_(std::move(connection)), rows_(*connection_), writer_(rows_, std::move(databaseId)) {}
 
-std::int64_t PostgresWrites::begin() {
+std::int64_t PostgresWrites::begin(const std::vector<const WriteJob*>& writes) {
   // A connection lost with the last transaction is made again here.
   if (!connection_->healthy() && !connection_->recover())
     throw StoreError("PostgreSQL: the connection is lost and cannot be made again");
   rows_.reset();
+  // The lock, the last version and what the writes look up: one round trip.
   connection_->queue("BEGIN");
   connection_->queue(pg::kLockWrites, PgParams());
   PgParams params;
   connection_->send(pg::kSelectMeta, params.text("version"));
+  rows_.sendPrefetch(writes);
   const PgResult last = connection_->take();
+  rows_.takePrefetch(writes);
   return last.rows() ? last.number(0, 0) : 0;
 }
 

@@ -15,12 +15,11 @@ class PostgresWrites final : public WriteTransactions {
  public:
   PostgresWrites(std::unique_ptr<PgConnection> connection, std::string databaseId);
 
-  std::int64_t begin() override;
+  std::int64_t begin(const std::vector<const WriteJob*>& writes) override;
   void commit(std::int64_t version) override;
   void rollback() override;
   TreeWriter& writer() override { return writer_; }
   const std::string& databaseId() const override { return writer_.databaseId(); }
-  void prepare(const std::deque<WriteJob>& batch) override { rows_.prefetch(batch); }
   WriteOutcome apply(const WriteJob& job, std::int64_t version) override;
   WriteOutcome commitAlone(const WriteJob& job) override;
   void betweenBatches() override { commitUncertain_ = false; }

@@ -28,7 +28,7 @@ SqliteWrites::SqliteWrites(std::unique_ptr<TreeTable> table, DiskReserve& reserv
       writer_(*table_, table_->databaseId()),
       version_(table_->lastVersion()) {}
 
-std::int64_t SqliteWrites::begin() {
+std::int64_t SqliteWrites::begin(const std::vector<const WriteJob*>& /*writes*/) {
   table_->connection().execute("BEGIN IMMEDIATE");
   return version_;
 }

@@ -17,7 +17,7 @@ class SqliteWrites final : public WriteTransactions {
   // `folder` holds the database: its free space is weighed before each write.
   SqliteWrites(std::unique_ptr<TreeTable> table, DiskReserve& reserve, std::filesystem::path folder);
 
-  std::int64_t begin() override;
+  std::int64_t begin(const std::vector<const WriteJob*>& writes) override;
   void commit(std::int64_t version) override;
   void rollback() override;
   TreeWriter& writer() override { return writer_; }

@@ -15,7 +15,7 @@ WriteOutcome failure(const std::exception& error) {
 
 WriteOutcome WriteTransactions::attempt(const WriteJob& job) {
   try {
-    const std::int64_t version = begin() + 1;
+    const std::int64_t version = begin({&job}) + 1;
     WriteOutcome outcome = apply(job, version);
     commit(version);
     return outcome;
@@ -66,8 +66,10 @@ std::vector<WriteOutcome> WriteQueue::commitTogether(std::deque<WriteJob>& batch
   std::vector<WriteOutcome> outcomes;
   if (batch.size() > 1) {
     try {
-      std::int64_t version = transactions.begin();
-      transactions.prepare(batch);
+      std::vector<const WriteJob*> writes;
+      for (std::size_t i = 0; i < batch.size(); ++i)
+        if (!refusals[i]) writes.push_back(&batch[i]);
+      std::int64_t version = transactions.begin(writes);
       for (std::size_t i = 0; i < batch.size(); ++i)
         outcomes.push_back(refusals[i] ? *refusals[i] : transactions.apply(batch[i], ++version));
       transactions.commit(version);

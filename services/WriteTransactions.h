@@ -14,8 +14,9 @@ class WriteTransactions {
  public:
   virtual ~WriteTransactions() = default;
 
-  // Opens a write transaction; returns the version of the last committed write.
-  virtual std::int64_t begin() = 0;
+  // Opens a write transaction for `writes` (which it may look into ahead); returns the version of
+  // the last committed write.
+  virtual std::int64_t begin(const std::vector<const WriteJob*>& writes) = 0;
   // Records `version` as the last one and commits.
   virtual void commit(std::int64_t version) = 0;
   // Ends the open transaction, if any, without its changes. Never throws.
@@ -23,8 +24,6 @@ class WriteTransactions {
   virtual TreeWriter& writer() = 0;
   virtual const std::string& databaseId() const = 0;
 
-  // Runs once a batch's transaction is open, before its writes are applied.
-  virtual void prepare(const std::deque<WriteJob>& /*batch*/) {}
   // Applies one write inside the open transaction.
   virtual WriteOutcome apply(const WriteJob& job, std::int64_t version) {
     return writer().apply(job, version);
