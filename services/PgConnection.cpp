@@ -1,6 +1,7 @@
 #include "PgConnection.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <charconv>
 #include <optional>
@@ -102,9 +103,11 @@ std::int64_t PgResult::changed() const {
 }
 
 PgConnection::PgConnection(const std::string& connection) {
-  // The operator's text may be a URI or key=value pairs; the encoding is always ours.
-  const char* keys[] = {"dbname", "client_encoding", "fallback_application_name", nullptr};
-  const char* values[] = {connection.c_str(), "UTF8", "hatchery-services", nullptr};
+  // The operator's text may be a URI or key=value pairs, and may set its own time limit for
+  // connecting (an unreachable host would otherwise hold a thread for minutes); the encoding is
+  // always ours.
+  const char* keys[] = {"connect_timeout", "dbname", "client_encoding", "fallback_application_name", nullptr};
+  const char* values[] = {"10", connection.c_str(), "UTF8", "hatchery-services", nullptr};
   connection_ = PQconnectdbParams(keys, values, 1);
   if (!connection_ || PQstatus(connection_) != CONNECTION_OK) {
     const std::string message = connection_ ? trimmed(PQerrorMessage(connection_)) : "out of memory";
@@ -244,16 +247,19 @@ PgResult PgConnection::run(const PgStatement& statement, const PgParams& params)
   return result;
 }
 
-bool PgConnection::healthy() const {
-  return due_.empty() && PQstatus(connection_) == CONNECTION_OK &&
-         PQtransactionStatus(connection_) == PQTRANS_IDLE;
+bool PgConnection::healthy() {
+  if (ended_ || !due_.empty() || PQstatus(connection_) != CONNECTION_OK) return false;
+  // Nothing is asked, so whatever has come is the server's goodbye.
+  pollfd socket{PQsocket(connection_), POLLIN, 0};
+  if (::poll(&socket, 1, 0) > 0) ended_ = true;
+  return !ended_ && PQtransactionStatus(connection_) == PQTRANS_IDLE;
 }
 
 bool PgConnection::alive() const { return PQstatus(connection_) == CONNECTION_OK; }
 
 bool PgConnection::recover() noexcept {
   try {
-    if (PQstatus(connection_) == CONNECTION_OK) {
+    if (!ended_ && PQstatus(connection_) == CONNECTION_OK) {
       if (!due_.empty() && due_.back().kind != Kind::Sync) sync();
       flush();
       while (!due_.empty()) next(false);
@@ -267,7 +273,8 @@ bool PgConnection::recover() noexcept {
     }
   } catch (const std::exception&) {
   }
-  // Lost, or in a state no rollback ends: start over on a new connection.
+  // Lost, ended by the server, or in a state no rollback ends: start over on a new connection.
+  ended_ = false;
   due_.clear();
   prepared_.clear();
   flushed_ = true;

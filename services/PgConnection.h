@@ -97,8 +97,9 @@ class PgConnection {
   // After a failure: drops what is still due, rolls back an open transaction and, when the
   // connection was lost, connects again. Never throws; false when the connection is unusable.
   bool recover() noexcept;
-  // Nothing due, no transaction open, the connection alive.
-  bool healthy() const;
+  // Nothing due, no transaction open, the connection alive: an idle connection whose server has
+  // ended it (a restart of the database) is found out here.
+  bool healthy();
   bool alive() const;
   // "database D on H:P", for the log; never the password.
   std::string description() const;
@@ -119,6 +120,7 @@ class PgConnection {
   pg_conn* connection_ = nullptr;
   std::deque<Due> due_;
   bool flushed_ = true;
+  bool ended_ = false;  // the server spoke while nothing was asked: it has ended the connection
   std::unordered_set<std::string> prepared_;
 };
 

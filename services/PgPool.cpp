@@ -22,16 +22,21 @@ void PgPool::giveBack(std::unique_ptr<PgConnection> connection) {
 }
 
 PgPool::Lease PgPool::acquire() {
+  std::unique_ptr<PgConnection> idle;
   {
     std::unique_lock lock(mutex_);
     returned_.wait(lock, [&] { return !idle_.empty() || open_ < most_; });
     if (!idle_.empty()) {
-      std::unique_ptr<PgConnection> connection = std::move(idle_.back());
+      idle = std::move(idle_.back());
       idle_.pop_back();
-      return Lease(*this, std::move(connection));
+    } else {
+      ++open_;
     }
-    ++open_;
   }
+  // One the database ended while it lay idle is made again before it serves; failing that, a new
+  // one takes its place.
+  if (idle && (idle->healthy() || idle->recover())) return Lease(*this, std::move(idle));
+  idle.reset();
   try {
     return Lease(*this, connect());
   } catch (...) {

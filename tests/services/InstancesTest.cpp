@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "ServicesTest.h"
+#include "support/ServicesProcessPostgres.h"
 
 namespace hatchery::test {
 namespace {
@@ -137,6 +138,27 @@ TEST_F(ServicesInstancesTest, AKillOfOneInstanceBehindTheSharedAddressLosesNoAns
   // Both instances took writes before the kill.
   EXPECT_NE(first.output().find("PUT /db/log/"), std::string::npos);
   EXPECT_NE(second.output().find("PUT /db/log/"), std::string::npos);
+}
+
+TEST_F(ServicesInstancesTest, AnInstanceRidesOutARestartOfItsDatabase) {
+  first.start();
+  developer = developerToken(first);
+  ServicesClient client(first, developer);
+  // Every connection of the pool has served, so all of them lie idle when the database goes.
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 16; ++i)
+    readers.emplace_back([&] { ServicesClient(first, developer).get("/db/NextID.json"); });
+  for (auto& reader : readers) reader.join();
+  ASSERT_EQ(client.put("/db/Players/before.json", "1").status, 200);
+
+  std::string whyNot;
+  TestPostgres::instance(whyNot)->restart();
+  // The instance finds its connections ended and makes them again: nothing hangs, nothing is lost.
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(client.put("/db/Players/after" + std::to_string(i) + ".json", "2").status, 200) << i;
+    EXPECT_EQ(client.get("/db/Players/before.json").body, "1") << i;
+  }
+  EXPECT_EQ(client.node("Players").size(), 21u) << first.output();
 }
 
 }  // namespace

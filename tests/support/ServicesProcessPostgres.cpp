@@ -118,8 +118,8 @@ TestPostgres* TestPostgres::instance(std::string& whyNot) {
 }
 
 void TestPostgres::start() {
-  const std::filesystem::path binaries = serverBinaries();
-  if (binaries.empty())
+  binaries_ = serverBinaries();
+  if (binaries_.empty())
     throw std::runtime_error(
         "the PostgreSQL server's initdb and postgres are not installed (scripts/setup "
         "installs Debian's postgresql)");
@@ -132,24 +132,29 @@ void TestPostgres::start() {
   if (user.other && ::chown(folder_.c_str(), user.uid, user.gid) != 0)
     throw std::runtime_error("cannot give the PostgreSQL folder to nobody");
   const std::filesystem::path log = folder_ / "server.log";
-
   const pid_t initdb = spawnAs(user,
-                               {(binaries / "initdb").string(), "-D", (folder_ / "data").string(), "-U",
+                               {(binaries_ / "initdb").string(), "-D", (folder_ / "data").string(), "-U",
                                 kUser, "--auth=trust", "--no-locale", "-E", "UTF8", "--no-sync"},
                                log, false);
   int status = 0;
   ::waitpid(initdb, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error("initdb failed:\n" + fileText(log));
+  startServer();
+}
+
+void TestPostgres::startServer() {
+  const std::filesystem::path log = folder_ / "server.log";
   // Only a socket in its folder: nothing else can reach it. Its data need not survive a crash of
   // the machine, so it skips the disk flushes.
-  server_ = spawnAs(user,
-                    {(binaries / "postgres").string(), "-D", (folder_ / "data").string(), "-k",
+  server_ = spawnAs(runAs(),
+                    {(binaries_ / "postgres").string(), "-D", (folder_ / "data").string(), "-k",
                      folder_.string(), "-c", "listen_addresses=", "-c", "fsync=off", "-c",
                      "full_page_writes=off", "-c", "shared_buffers=16MB", "-c", "max_connections=200"},
                     log, true);
   const std::string postgres = connection("postgres");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int status = 0;
   while (PQping(postgres.c_str()) != PQPING_OK) {
     if (::waitpid(server_, &status, WNOHANG) == server_) {
       server_ = -1;
@@ -159,6 +164,15 @@ void TestPostgres::start() {
       throw std::runtime_error("PostgreSQL did not start in 30 s:\n" + fileText(log));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+void TestPostgres::restart() {
+  if (server_ > 0) {
+    ::kill(server_, SIGINT);
+    ::waitpid(server_, nullptr, 0);
+    server_ = -1;
+  }
+  startServer();
 }
 
 TestPostgres::~TestPostgres() {

@@ -21,6 +21,9 @@ class TestPostgres {
   TestPostgres(const TestPostgres&) = delete;
   TestPostgres& operator=(const TestPostgres&) = delete;
 
+  // Stops the server (a fast shutdown: its clients' connections are cut) and starts it again on
+  // the same data, as an operator's restart of the database would.
+  void restart();
   // Makes a new empty database and returns its libpq connection string.
   std::string createDatabase();
   // Runs `sql` in the database of `connection` and returns the rows, each its columns joined by
@@ -31,8 +34,10 @@ class TestPostgres {
  private:
   TestPostgres() = default;
   void start();
+  void startServer();
   std::string connection(const std::string& database) const;
 
+  std::filesystem::path binaries_;
   std::filesystem::path folder_;
   pid_t server_ = -1;
   int databases_ = 0;
