@@ -68,7 +68,8 @@ TEST_P(ServicesTest, WritesCommittedTogetherEachBuildOnTheOnesBefore) {
       const std::string node = base + std::to_string(i);
       const json pair = client->node(node);
       EXPECT_TRUE(pair == json({{"a", 1}}) || pair == json({{"a", 1}, {"b", 2}})) << node << " " << pair;
-      EXPECT_EQ(storedRows({{"Together", "r" + std::to_string(round), "pair" + std::to_string(i)}}), 1) << node;
+      EXPECT_EQ(storedRows({{"Together", "r" + std::to_string(round), "pair" + std::to_string(i)}}), 1)
+          << node;
     }
   }
   // Siblings inside one stored record: none may lose another's change.
