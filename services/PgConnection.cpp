@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <charconv>
+#include <exception>
 #include <optional>
 
 namespace hatchery::services {
@@ -217,21 +218,33 @@ PgResult PgConnection::take() {
   return next();
 }
 
-void PgConnection::takeRows(const std::function<void(const PgResult& row)>& each) {
+void PgConnection::takeRows(const std::function<void(const PgResult& rows, int row)>& each) {
   takeUntilWanted();
   due_.pop_front();
-  if (!PQsetSingleRowMode(connection_)) fail("single-row mode");
+  PQsetSingleRowMode(connection_);  // failing that, the rows come in one result
+  // The statement's results are read to their end whatever happens, so the next ones stay in step.
   std::optional<StoreError> failure;
+  std::exception_ptr thrown;
+  bool complete = false;  // a lost connection ends the results early, without the last one
   while (PGresult* raw = PQgetResult(connection_)) {
-    PgResult row(raw);
+    PgResult rows(raw);
     const ExecStatusType status = PQresultStatus(raw);
-    if (status == PGRES_SINGLE_TUPLE && !failure) {
-      each(row);
-    } else if (status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE && !failure) {
-      failure = failureOf(raw);
+    complete = complete || status == PGRES_TUPLES_OK;
+    if (status != PGRES_TUPLES_OK && status != PGRES_SINGLE_TUPLE) {
+      if (!failure) failure = failureOf(raw);
+      continue;
+    }
+    for (int row = 0; row < rows.rows() && !failure && !thrown; ++row) {
+      try {
+        each(rows, row);
+      } catch (...) {
+        thrown = std::current_exception();
+      }
     }
   }
+  if (thrown) std::rethrow_exception(thrown);
   if (failure) throw *failure;
+  if (!complete) fail("connection");
 }
 
 void PgConnection::settle() {

@@ -88,7 +88,7 @@ class PgConnection {
   // queued statement before it.
   PgResult take();
   // The same, one row at a time, so a result of any size needs the memory of one row.
-  void takeRows(const std::function<void(const PgResult& row)>& each);
+  void takeRows(const std::function<void(const PgResult& rows, int row)>& each);
   // Reads every result still due; throws StoreError on the first failure.
   void settle();
   // One statement in a transaction of its own: send, sync, take.

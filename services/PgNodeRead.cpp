@@ -30,7 +30,7 @@ PgNodeRead::PgNodeRead(PgConnection& connection, const NodePath& path, const Hid
     const std::optional<std::string> text = heldNodeText(*holder, path, hides);
     if (text) tag_ = tag;
     spool_.append(text ? *text : "null");
-    connection.takeRows([](const PgResult&) {});
+    connection.takeRows([](const PgResult&, int) {});
   } else {
     readRows(connection, path, hides, tag);
   }
@@ -43,13 +43,13 @@ void PgNodeRead::readRows(PgConnection& connection, const NodePath& path, const 
   const bool hidden = hides && hides(path);
   TreeText text(path, key, hides);
   std::string piece;
-  connection.takeRows([&](const PgResult& row) {
+  connection.takeRows([&](const PgResult& rows, int row) {
     if (!tag_) {
       tag_ = tag;
       if (hidden) piece = "\"\"";
     }
     if (hidden) return;
-    text.row(row.text(0, 0), row.text(0, 1), piece);
+    text.row(rows.text(row, 0), rows.text(row, 1), piece);
     if (piece.size() >= kPieceBytes) spool_.append(std::exchange(piece, {}));
   });
   if (!tag_)
