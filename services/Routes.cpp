@@ -61,6 +61,20 @@ class ReadBody final : public BodySource {
   std::string start_;
 };
 
+// Runs `route`, answering what it throws with a 500.
+template <typename Route>
+void guarded(RequestLog& log, const Responder& respond, Route&& route) {
+  try {
+    route();
+  } catch (const StoreError& failure) {
+    log.note(std::string("storage failure: ") + failure.what());
+    respond(errorResponse(500, "storage failure"));
+  } catch (const std::exception& failure) {
+    log.note(std::string("request failed: ") + failure.what());
+    respond(errorResponse(500, "server error"));
+  }
+}
+
 }  // namespace
 
 Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion,
@@ -73,26 +87,14 @@ Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersio
   if (databaseThreads > 0) databaseWork_.emplace(databaseThreads);
 }
 
-void Routes::guarded(const Responder& respond, const std::function<void()>& route) {
-  try {
-    route();
-  } catch (const StoreError& failure) {
-    log_.note(std::string("storage failure: ") + failure.what());
-    respond(errorResponse(500, "storage failure"));
-  } catch (const std::exception& failure) {
-    log_.note(std::string("request failed: ") + failure.what());
-    respond(errorResponse(500, "server error"));
-  }
-}
-
 void Routes::handle(HttpRequest request, Responder respond) {
   const std::string_view path = targetPath(request.target);
   if (path.starts_with(kDatabasePrefix) && databaseWork_)
     return boost::asio::post(*databaseWork_,
                              [this, request = std::move(request), respond = std::move(respond)] {
-                               guarded(respond, [&] { database(request, respond); });
+                               guarded(log_, respond, [&] { database(request, respond); });
                              });
-  guarded(respond, [&] {
+  guarded(log_, respond, [&] {
     if (path.starts_with(kDatabasePrefix)) return database(request, respond);
     if (path.starts_with("/auth/")) return gateRoute(std::move(request), std::move(respond));
     if (path == "/time" || path == "/GameVersion.php") {
@@ -106,7 +108,7 @@ void Routes::handle(HttpRequest request, Responder respond) {
 
 void Routes::gateRoute(HttpRequest request, Responder respond) {
   boost::asio::post(gateWork_, [this, request = std::move(request), respond = std::move(respond)] {
-    try {
+    guarded(log_, respond, [&] {
       const PlainRequest plain{request.method, targetPath(request.target), request.authorization,
                                request.body};
       std::optional<PlainResponse> answer = gate_.handle(plain);
@@ -115,10 +117,7 @@ void Routes::gateRoute(HttpRequest request, Responder respond) {
       response.status = answer->status;
       response.body = std::move(answer->body);
       respond(std::move(response));
-    } catch (const std::exception& failure) {
-      log_.note(std::string("request failed: ") + failure.what());
-      respond(errorResponse(500, "server error"));
-    }
+    });
   });
 }
 

@@ -26,8 +26,6 @@ class Routes final : public RequestHandler {
   void handle(HttpRequest request, Responder respond) override;
 
  private:
-  // Runs `route`, answering what it throws with a 500.
-  void guarded(const Responder& respond, const std::function<void()>& route);
   void database(const HttpRequest& request, const Responder& respond);
   void gateRoute(HttpRequest request, Responder respond);
   HttpResponse read(const NodePath& path, const Admission& admission);
