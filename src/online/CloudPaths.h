@@ -22,6 +22,11 @@ std::string Email(std::string_view email);     // PlayersEmails/<key>.json
 std::string ActiveMonth(int year, int month);  // AFKplayers/<Y>-<M>.json, unpadded: 2021-3
 std::string ActivePlayer(int year, int month, std::string_view name);  // AFKplayers/<Y>-<M>/<key>.json
 
+// The same nodes of a name key as a month list names it: one segment, not lower-cased again.
+std::string PlayerOfKey(std::string_view key);
+std::string EggsOfKey(std::string_view key);
+std::string ActivePlayerOfKey(int year, int month, std::string_view key);
+
 }  // namespace CloudPaths
 
 }  // namespace hatchery
