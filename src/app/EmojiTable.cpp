@@ -101,6 +101,10 @@ std::uint32_t EmojiFor(std::string_view spriteName) {
       {"Gift", 0x1F381},
       {"Wake", 0x23F0},
       {"Coins", 0x1F4B0},
+      {"Refresh", 0x1F504},
+      {"Offline", 0x1F4E1},
+      {"NewVersion", 0x1F195},
+      {"DevTools", 0x1F527},
   };
   auto it = table.find(spriteName);
   return it == table.end() ? 0 : it->second;

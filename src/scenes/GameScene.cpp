@@ -2,6 +2,7 @@
 #include "core/VarCntrl.h"
 #include "platform/engine/Scene.h"
 #include "scenes/BackKeyPanels.h"
+#include "scenes/ConnectivityPanels.h"
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
@@ -41,7 +42,10 @@ void BuildGameScene(Scene& scene) {
   BuildEggsPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildLeaderboard(parts);
+  BuildDeveloperTools(parts);
   BuildTutorial(parts);
+  BuildConnectivityCheck(scene);
   BuildBackKey(parts);
   Wire(scene, GameSceneBindings());
 }

@@ -16,6 +16,9 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "scenes/ConnectivityPanels.h"
+#include "scenes/DeveloperBindings.h"
+#include "scenes/LeaderboardBindings.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -51,6 +54,7 @@ Section BottomBar() {
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"BoardButt"}, {ShowPanel("LeaderBoardPanel")}},
       }};
 }
 
@@ -125,8 +129,8 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),  BottomBar(), PetsPanel(),    PointerModeBar(),
-          LevelPanel(), EggsPanel(), StorePageLink()};
+  return {IncomeBar(), BottomBar(),     PetsPanel(),           PointerModeBar(),    LevelPanel(),
+          EggsPanel(), StorePageLink(), LeaderboardBindings(), DeveloperBindings(), ConnectivityBindings()};
 }
 
 }  // namespace

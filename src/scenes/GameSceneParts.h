@@ -49,7 +49,9 @@ void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets an
 void BuildPetsPanel(GameSceneParts& parts);
 void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and level label
 void BuildEggsPanel(GameSceneParts& parts);
-void BuildBottomBar(GameSceneParts& parts);  // needs the pets panel
-void BuildManager(GameSceneParts& parts);    // needs the world, the bottom bar's second row
+void BuildBottomBar(GameSceneParts& parts);       // needs the pets panel
+void BuildManager(GameSceneParts& parts);         // needs the world, the bottom bar's second row
+void BuildLeaderboard(GameSceneParts& parts);     // needs the bottom bar's second row
+void BuildDeveloperTools(GameSceneParts& parts);  // needs the world
 
 }  // namespace hatchery::scenes
