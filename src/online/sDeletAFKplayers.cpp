@@ -157,8 +157,9 @@ Routine sDeletAFKplayers::ManageAccountsToDelete() {
     const bool own = r == 0;
     std::string text;
     for (int attempt = 1;; ++attempt) {
-      text = co_await (own ? WebGet(url, CloudDatabase().Headers())
-                           : DatabaseGet(CloudPaths::ActiveMonth(reads[r].year, reads[r].month)));
+      WebGet read = own ? WebGet(url, CloudDatabase().Headers())
+                        : DatabaseGet(CloudPaths::ActiveMonth(reads[r].year, reads[r].month));
+      text = co_await read;
       if (own) {
         AccHasBeenDeleted = 0;
         Log::Info(text);
@@ -190,13 +191,14 @@ Routine sDeletAFKplayers::ManageAccountsToDelete() {
       Keep(name, "in a later month list");
       continue;
     }
-    const std::string entry =
-        co_await DatabaseGet(CloudPaths::ActivePlayerOfKey(GetCurrentTime::Y, GetCurrentTime::M, name));
+    WebGet entryRead = DatabaseGet(CloudPaths::ActivePlayerOfKey(GetCurrentTime::Y, GetCurrentTime::M, name));
+    const std::string entry = co_await entryRead;
     if (entry != "null") {
       Keep(name, entry.empty() ? "no answer" : "plays this month");
       continue;
     }
-    const std::string player = co_await DatabaseGet(CloudPaths::PlayerOfKey(name));
+    WebGet playerRead = DatabaseGet(CloudPaths::PlayerOfKey(name));
+    const std::string player = co_await playerRead;
     if (player.empty()) {
       Keep(name, "no answer");
       continue;
@@ -204,7 +206,8 @@ Routine sDeletAFKplayers::ManageAccountsToDelete() {
     const std::string email = TextField(player, "AplayerEmail");
     std::string emailPath;
     if (!email.empty()) {
-      const std::string record = co_await DatabaseGet(CloudPaths::Email(email));
+      WebGet emailRead = DatabaseGet(CloudPaths::Email(email));
+      const std::string record = co_await emailRead;
       if (record.empty()) {
         Keep(name, "no answer");
         continue;
