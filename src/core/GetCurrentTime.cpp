@@ -68,12 +68,20 @@ void GetCurrentTime::ParseReply(std::string_view reply) {
   Log::Info("Heure actuelle : " + currentTime);
 }
 
+// Before the first reply the clock knows neither today nor the time, so the check waits for it.
 void GetCurrentTime::ResetScratchPanel() {
+  if (HasDate())
+    CheckScratchPeriod();
+  else
+    checkWaitsForReply_ = true;
+  Invoke("EverySeconde", 1.0f, [this] { EverySeconde(); });
+  Invoke("setScratchSecondes", 1.5f, [this] { setScratchSecondes(); });
+}
+
+void GetCurrentTime::CheckScratchPeriod() {
   const bool periodEndPassed = ScrachEndTimeToData != 0 && ScrachEndTimeToData < fullTimeSecondes;
   const bool earlierDate = YToData < Y || MToData < M || DToData < D;
   if (VarCntrl::Scratches0to16 != 0 && (periodEndPassed || earlierDate)) sScratchPanel::ScratchToReset = true;
-  Invoke("EverySeconde", 1.0f, [this] { EverySeconde(); });
-  Invoke("setScratchSecondes", 1.5f, [this] { setScratchSecondes(); });
 }
 
 int GetCurrentTime::NextPeriodEnd(int t, int current) {
@@ -89,6 +97,10 @@ void GetCurrentTime::EverySeconde() {
   Invoke("EverySeconde", 1.0f, [this] { EverySeconde(); });
   // Until the time script has answered the clock knows no time: nothing to decide, nothing to save.
   if (!HasDate()) return;
+  if (checkWaitsForReply_) {
+    checkWaitsForReply_ = false;
+    CheckScratchPeriod();
+  }
   const int t = fullTimeSecondes;
   if (t == sScratchPanel::ScratchEndTime1 || t == sScratchPanel::ScratchEndTime2 ||
       t == sScratchPanel::ScratchEndTime3 || t == sScratchPanel::ScratchEndTime4) {
@@ -107,9 +119,25 @@ void GetCurrentTime::EverySeconde() {
   hToData = h;
   mToData = m;
   sToData = s;
+  if (loadWaitsForReply_) {
+    loadWaitsForReply_ = false;
+    LoadScratchCountdown();
+  }
 }
 
+// From a clock that has not answered (0 s of the day) the countdown would count from midnight; it is loaded
+// on the first step after the reply instead, once the step has found the next period end.
 void GetCurrentTime::setScratchSecondes() {
+  if (HasDate())
+    LoadScratchCountdown();
+  else
+    loadWaitsForReply_ = true;
+}
+
+// All of the time left goes into the seconds, so minutes and hours carried meanwhile count no more.
+void GetCurrentTime::LoadScratchCountdown() {
+  sScratchPanel::ScratchCountDownerH = 0;
+  sScratchPanel::ScratchCountDownerM = 0;
   if (ScrachEndTimeToData != 0) {
     sScratchPanel::ScratchCountDownerS = ScrachEndTimeToData - fullTimeSecondes;
     Log::Info(NumberText::Integer(ScrachEndTimeToData) + "-" + NumberText::Integer(fullTimeSecondes));

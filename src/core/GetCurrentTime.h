@@ -45,6 +45,13 @@ class GetCurrentTime : public Component {
   static int NextPeriodEnd(int t, int current);
 
   static void ResetStatics();
+
+ private:
+  void CheckScratchPeriod();
+  void LoadScratchCountdown();
+  // A start-of-scene step that came before the first reply runs on the first step after it.
+  bool checkWaitsForReply_ = false;
+  bool loadWaitsForReply_ = false;
 };
 
 }  // namespace hatchery

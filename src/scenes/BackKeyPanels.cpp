@@ -9,6 +9,7 @@ const std::vector<BackKeyPanel>& BackKeyPanels() {
       {&DeviceBackButton::PetsPanel, "PetsScrollView"},
       {&DeviceBackButton::RebirthsPanel, "RebirthsPanel"},
       {&DeviceBackButton::EggsBuyPanel, "EggsBuyPanel"},
+      {&DeviceBackButton::ScratchPanel, "ScratchPanel"},
       {&DeviceBackButton::LeaderBoardPanel, "LeaderBoardPanel"},
   };
   return panels;

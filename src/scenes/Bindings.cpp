@@ -123,6 +123,14 @@ Call OnlyWhileShown(std::string object, Call call) {
               }};
 }
 
+Call OnlyIf(std::string condition, std::function<bool()> holds, Call call) {
+  return Call{call.text + ", only while " + condition, [holds, call](const BindContext& where) -> Action {
+                return [holds, action = call.bind(where)] {
+                  if (holds()) action();
+                };
+              }};
+}
+
 Controls Controls::Numbered(const std::string& prefix, int count) {
   Controls controls{};
   for (int i = 0; i < count; ++i) controls.names.push_back(prefix + std::to_string(i));

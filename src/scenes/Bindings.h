@@ -78,6 +78,8 @@ Call ShowPanel(std::string panel);
 // The first call while the object is on show (active in the hierarchy), else the second.
 Call WhileShown(std::string object, Call call, Call otherwise);
 Call OnlyWhileShown(std::string object, Call call);
+// The call only while a condition of the game's state holds at the click; `condition` says it in words.
+Call OnlyIf(std::string condition, std::function<bool()> holds, Call call);
 
 // The controls of a row: names, or a numbered family "Slot0" ... "Slot99".
 struct Controls {

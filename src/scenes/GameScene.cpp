@@ -40,6 +40,7 @@ void BuildGameScene(Scene& scene) {
   BuildPointerModeBar(parts);
   BuildLevelPanel(parts);
   BuildEggsPanel(parts);
+  BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
   BuildLeaderboard(parts);

@@ -16,10 +16,12 @@
 #include "pets/PetsAddCoins.h"
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
+#include "rewards/sScratchPanel.h"
 #include "scenes/ConnectivityPanels.h"
 #include "scenes/DeveloperBindings.h"
 #include "scenes/LeaderboardBindings.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
 
@@ -53,7 +55,7 @@ Section BottomBar() {
           {{"PetsButt"}, {ShowPanel("PetsScrollView"), HATCHERY_METHOD(ButtSetImagess, OnClickPetsButtTrue)}},
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
-          {{"ScratchButt"}, {HATCHERY_METHOD(GameManager, MouseScratch)}},
+          {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"BoardButt"}, {ShowPanel("LeaderBoardPanel")}},
       }};
 }
@@ -129,8 +131,9 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(), BottomBar(),     PetsPanel(),           PointerModeBar(),    LevelPanel(),
-          EggsPanel(), StorePageLink(), LeaderboardBindings(), DeveloperBindings(), ConnectivityBindings()};
+  return {IncomeBar(),           BottomBar(),         PetsPanel(),           PointerModeBar(),
+          LevelPanel(),          EggsPanel(),         StorePageLink(),       ScratchPanelBindings(),
+          LeaderboardBindings(), DeveloperBindings(), ConnectivityBindings()};
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The game manager and the clock with their scene objects: the cover, the tutorial panel, the lucky
-// figure, the scratch button with its badge, and the world pictures of the ten multipliers.
+// figure, the scratch panel's button with its badge, and the world pictures of the ten multipliers.
 #include <array>
 #include <string>
 
@@ -33,7 +33,9 @@ void BuildManager(GameSceneParts& parts) {
   Scene& scene = *parts.scene;
   GameObject& object = scene.CreateObject("GameManager");
   auto& gm = object.AddComponent<GameManager>();
-  object.AddComponent<GetCurrentTime>();
+  auto& clock = object.AddComponent<GetCurrentTime>();
+  clock.ScratchPanel = parts.scratchPanel;
+  clock.oResetScratchPanel = parts.scratchResetPanel;
   object.AddComponent<GetCurrentTimeTest>();
   object.AddComponent<CoverLiftStandIn>().manager = &gm;
   SetWorldSprites(gm);
@@ -47,10 +49,10 @@ void BuildManager(GameSceneParts& parts) {
   gm.LuckyMan = &man;
   gm.LuckyManLite = &lite;
 
-  // The scratch button switches the pointer mode; its badge counts the scratches.
+  // The scratch panel's button; its badge counts the scratches.
   GameObject& row = *parts.bottomRow2;
   GameObject& scratch =
-      TextButton(row, "ScratchButt", 20, 0, 333, 120, "Scratch!", Style::Magenta, "TxScratchButt", 34);
+      TextButton(row, "ScratchPanelButt", 20, 0, 333, 120, "Scratch", Style::Magenta, "", 34);
   GameObject& badge = Panel(scratch, "ScratchesRedCircle", 270, -14, 64, 64, Style::Red);
   badge.AddComponent<ClickThrough>();
   GameObject& count =

@@ -34,6 +34,10 @@ struct GameSceneParts {
   Slider* hudPriceSlider = nullptr;
   Text* hudLevel = nullptr;
   Text* coinsLabel = nullptr;
+
+  // "ScratchPanel" and its reset panel, which the clock shows at a period end.
+  GameObject* scratchPanel = nullptr;
+  GameObject* scratchResetPanel = nullptr;
 };
 
 // A full-screen root for a panel that opens over the world, one at a time with the others.
@@ -49,8 +53,10 @@ void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets an
 void BuildPetsPanel(GameSceneParts& parts);
 void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and level label
 void BuildEggsPanel(GameSceneParts& parts);
+void BuildScratchPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);       // needs the pets panel
 void BuildManager(GameSceneParts& parts);         // needs the world, the bottom bar's second row
+                                                  // and the scratch panel
 void BuildLeaderboard(GameSceneParts& parts);     // needs the bottom bar's second row
 void BuildDeveloperTools(GameSceneParts& parts);  // needs the world
 

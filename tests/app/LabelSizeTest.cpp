@@ -51,7 +51,8 @@ TEST_F(LabelSizeTest, NoOtherLabelIsBelowFourteenPixelsAtTheDefaultWindow) {
          "click AddSlotButt\nwait 0.3\nexpect-min-text 14\nclick AddEquipedClose\n"
          "click TrashButt\nwait 0.3\nclick Slot0\nwait 0.3\nexpect-min-text 14\n"
          "click PetsClose\nclick LevelButt\nwait 0.5\nexpect-min-text 14\nclick RebirthsClose\n"
-         "click ScratchButt\nwait 0.5\nexpect-min-text 14\n"
+         "click ScratchPanelButt\nwait 8\nexpect-min-text 14\nclick ScratchButt\nwait 0.3\n"
+         "expect-min-text 14\nclick ScratchClose\n"
          "quit\n";
   const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.output.find("script: FAIL click"), std::string::npos) << run.output;

@@ -54,6 +54,32 @@ TEST_F(ProgramTest, ScriptBuysAndHatchesAnEggAndThePetShowsInTheGrid) {
   EXPECT_EQ(Inspect(shot).w, 540);
 }
 
+// A new player holds no scratch: the card opens, covered, and a click on a cell scratches nothing.
+TEST_F(ProgramTest, ScriptOpensTheScratchCardFromTheBottomBar) {
+  const auto script = folder / "scratch.txt";
+  std::ofstream(script) << "wait 2\n"
+                           "click EggsButt\n"
+                           "click ScratchPanelButt\n"
+                           "wait 0.5\n"
+                           "expect-hidden EggsBuyPanel\n"
+                           "expect-active ScratchPanel\n"
+                           "expect-hidden ScratchResetPanel\n"
+                           "expect-text TxReward0to16 0/16\n"
+                           "expect-text TxAvailableScratches 0\n"
+                           "click ScratchButt\n"
+                           "expect-text TxScratchButt Scratch!\n"
+                           "click RewardHider5\n"
+                           "wait 0.2\n"
+                           "expect-active RewardHider5\n"
+                           "click ScratchClose\n"
+                           "wait 0.2\n"
+                           "expect-hidden ScratchPanel\n"
+                           "quit\n";
+  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
+}
+
 TEST_F(ProgramTest, ScriptRefusesAClickOnACoveredControl) {
   const auto script = folder / "covered.txt";
   // While the egg panel is open, the income bar's tap control lies under its card.

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ctime>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "core/GetCurrentTime.h"
 #include "core/GetCurrentTimeTest.h"
@@ -43,17 +40,6 @@ class ClockTest : public test::EngineTest {
     clock->ParseReply("5-3-2021/" + std::to_string(t / 3600) + ":" + std::to_string(t / 60 % 60) + ":" +
                       std::to_string(t % 60));
     ASSERT_EQ(Clock::fullTimeSecondes, t);
-  }
-
-  // Frames until `done` holds; requests answer in real time, frames run in game time.
-  bool FramesUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
 
   GameObject* scratchPanel = nullptr;
@@ -272,6 +258,42 @@ TEST_F(ClockTest, ClockNeverFetchedLeavesTheSavedTimeAlone) {
   RunFor(1.0f);
   EXPECT_EQ(Clock::DToData, 5);
   EXPECT_EQ(Clock::ScrachEndTimeToData, 43200);
+}
+
+// A reply later than the start-up's check (1 s) and load (2.5 s): both wait for it and run on the
+// clock's first step after it, instead of loading a day's countdown from a clock at midnight.
+TEST_F(ClockTest, ALateReplyRunsTheStartCheckAndLoadsTheCountdownOnTheNextStep) {
+  VarCntrl::Scratches0to16 = 3;
+  Clock::ScrachEndTimeToData = 43200;  // saved before noon, the same day
+  Clock::YToData = 2021;
+  Clock::MToData = 3;
+  Clock::DToData = 5;
+  Build();
+  RunFor(10.0f);
+  EXPECT_EQ(sScratchPanel::SecondsLeft(), 0);
+  EXPECT_FALSE(sScratchPanel::ScratchToReset);
+  EXPECT_FALSE(LogContains("86400-0"));
+  AnswerAt(50000);
+  RunFor(1.0f);
+  EXPECT_TRUE(sScratchPanel::ScratchToReset);
+  EXPECT_EQ(Clock::ScrachEndTimeToData, 64800);
+  EXPECT_EQ(sScratchPanel::ScratchCountDownerS, 64800 - 50000);
+  EXPECT_TRUE(LogContains("64800-50000"));
+  // Loaded once: later steps leave the countdown to the tick.
+  sScratchPanel::ScratchCountDownerS = 5;
+  RunFor(2.0f);
+  EXPECT_EQ(sScratchPanel::ScratchCountDownerS, 5);
+}
+
+TEST_F(ClockTest, TheLoadPutsAllOfTheTimeLeftIntoTheSeconds) {
+  Build();
+  AnswerAt(70000);
+  sScratchPanel::ScratchCountDownerH = 1;  // carried by the normaliser before the load
+  sScratchPanel::ScratchCountDownerM = 30;
+  clock->setScratchSecondes();
+  EXPECT_EQ(sScratchPanel::ScratchCountDownerH, 0);
+  EXPECT_EQ(sScratchPanel::ScratchCountDownerM, 0);
+  EXPECT_EQ(sScratchPanel::SecondsLeft(), 16400);
 }
 
 TEST_F(ClockTest, MissingScratchPanelDoesNotStopTheClock) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "LevelScene.h"
 #include "core/GameManager.h"
 #include "core/GetCurrentTime.h"
@@ -84,12 +81,7 @@ TEST_F(GameLoopTest, NewPlayerEarnsTapsLevelsUpAndReadsTheClock) {
   Steps(51);
   EXPECT_EQ(VarCntrl::Coins, 0);  // nothing equipped any more
 
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!GetCurrentTime::HasDate() && std::chrono::steady_clock::now() < giveUp) {
-    Steps(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(GetCurrentTime::HasDate());
+  ASSERT_TRUE(FramesUntil([] { return GetCurrentTime::HasDate(); }, 0.02f));
   RunFor(1.0f);
   EXPECT_EQ(GetCurrentTime::YToData, GetCurrentTime::Y);
   EXPECT_EQ(GetCurrentTime::DToData, GetCurrentTime::D);

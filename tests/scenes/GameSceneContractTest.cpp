@@ -10,6 +10,7 @@
 #include "core/CameraScript.h"
 #include "core/DeviceBackButton.h"
 #include "core/GameManager.h"
+#include "core/GetCurrentTime.h"
 #include "core/TRebirthPrice.h"
 #include "core/Tutorial.h"
 #include "eggs/Boosts.h"
@@ -25,6 +26,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "rewards/ObjReward.h"
+#include "rewards/RewardHider.h"
+#include "rewards/sScratchPanel.h"
 
 namespace hatchery {
 namespace {
@@ -65,7 +69,7 @@ std::vector<Looked> LookedUpNames() {
   for (auto list : {Numbered("Slot", 0, 99, Kind::Image), Numbered("Pets", 0, 99, Kind::Image),
                     Numbered("TxAddCoins", 0, 99, Kind::Text), Numbered("PetPlaying", 0, 29, Kind::Image),
                     Numbered("PetStat", 0, 5, Kind::Image), Numbered("NextPet", 0, 2, Kind::Image),
-                    Numbered("Egg", 1, 3, Kind::Object)})
+                    Numbered("Egg", 1, 3, Kind::Object), Numbered("RewardHider", 0, 15, Kind::Object)})
     names.insert(names.end(), list.begin(), list.end());
   return names;
 }
@@ -110,7 +114,10 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
   auto& tutorial = ComponentOf<Tutorial>("TutorialPanel");
   auto& camera = ComponentOf<CameraScript>("MainCamera");
   auto& back = ComponentOf<DeviceBackButton>("DeviceBackButton");
-  const std::vector<std::pair<const char*, const void*>> refs = {
+  auto& clock = ComponentOf<GetCurrentTime>("GameManager");
+  auto& scratch = ComponentOf<sScratchPanel>("ScratchPanel");
+  auto& board = ComponentOf<ObjReward>("RewardBoard");
+  std::vector<std::pair<const char*, const void*>> refs = {
       {"Pets.PanelPetName", pets.PanelPetName},
       {"Pets.EquipButt", pets.EquipButt},
       {"Pets.MakeShinyButt", pets.MakeShinyButt},
@@ -184,11 +191,54 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"DeviceBackButton.PetsPanel", back.PetsPanel},
       {"DeviceBackButton.RebirthsPanel", back.RebirthsPanel},
       {"DeviceBackButton.EggsBuyPanel", back.EggsBuyPanel},
+      {"DeviceBackButton.ScratchPanel", back.ScratchPanel},
+      {"GetCurrentTime.ScratchPanel", clock.ScratchPanel},
+      {"GetCurrentTime.oResetScratchPanel", clock.oResetScratchPanel},
+      {"sScratchPanel.TxScratchTimeCountDown", scratch.TxScratchTimeCountDown},
+      {"sScratchPanel.TxReward0to16", scratch.TxReward0to16},
+      {"sScratchPanel.Tx20Gem", scratch.Tx20Gem},
+      {"sScratchPanel.TxAvailableScratches", scratch.TxAvailableScratches},
+      {"sScratchPanel.MythicPetRewardPanel", scratch.MythicPetRewardPanel},
+      {"sScratchPanel.MythixPetReward", scratch.MythixPetReward},
+      {"sScratchPanel.ResetPanel", scratch.ResetPanel},
+      {"sScratchPanel.ButtResetRewards", scratch.ButtResetRewards},
+      {"sScratchPanel.ButtReward0to16", scratch.ButtReward0to16},
+      {"ObjReward.ButtReward0to16", board.ButtReward0to16},
+      {"ObjReward.ButtResetRewards", board.ButtResetRewards},
+      {"ObjReward.TxScratches", board.TxScratches},
+      {"ObjReward.TxReward0to16", board.TxReward0to16},
+      {"ObjReward.RewardHider", board.RewardHider},
+      {"ObjReward.MythicPetRewardPanel", board.MythicPetRewardPanel},
   };
+  for (std::size_t i = 0; i < 16; ++i) {
+    refs.push_back({"ObjReward.RewardSlots", board.RewardSlots[i]});
+    refs.push_back({"ObjReward.RewardHiders", board.RewardHiders[i]});
+    refs.push_back({"ObjReward.RewardsTexts", board.RewardsTexts[i]});
+  }
+  std::vector<RewardHider*> hiders{&ComponentOf<RewardHider>("RewardBoard")};
+  for (int i = 0; i < 16; ++i) hiders.push_back(&ComponentOf<RewardHider>("RewardHider" + std::to_string(i)));
+  for (RewardHider* h : hiders) {
+    refs.push_back({"RewardHider.ScartchButt", h->ScartchButt});
+    refs.push_back({"RewardHider.Scratches0to16Butt", h->Scratches0to16Butt});
+    refs.push_back({"RewardHider.MythicPetRewardPanel", h->MythicPetRewardPanel});
+    refs.push_back({"RewardHider.AvailableScratches", h->AvailableScratches});
+    refs.push_back({"RewardHider.Scratches0to16", h->Scratches0to16});
+    refs.push_back({"RewardHider.GemsRewardScratch", h->GemsRewardScratch});
+  }
   for (const auto& [field, value] : refs) EXPECT_NE(value, nullptr) << field;
   // The text the egg purchase reads is the buy button's own label.
   EXPECT_EQ(boosts.TxBuyButt, scene.FindIncludingInactive("TxBuy")->GetComponent<Text>());
   EXPECT_EQ(gm.WorldBG, camera.rink) << "the camera fits the world's background";
+  // The board, its cells and the panel name one collect button, one reset button, one prize panel.
+  EXPECT_EQ(board.ButtReward0to16, scratch.ButtReward0to16);
+  EXPECT_EQ(board.ButtResetRewards, scratch.ButtResetRewards);
+  EXPECT_EQ(board.MythicPetRewardPanel, scratch.MythicPetRewardPanel);
+  EXPECT_EQ(clock.oResetScratchPanel, scratch.ResetPanel);
+  for (RewardHider* h : hiders) {
+    EXPECT_EQ(h->Scratches0to16Butt, scratch.ButtReward0to16);
+    EXPECT_EQ(h->Scratches0to16, scratch.TxReward0to16);
+  }
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(hiders[static_cast<std::size_t>(i) + 1]->id, i);
 }
 
 TEST_F(GameSceneContractTest, PetsPanelControlsRunWithoutSceneErrors) {

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/ProcessState.h"
 #include "platform/system/ConfigDir.h"
 #include "platform/system/Configuration.h"
@@ -40,6 +43,16 @@ Scene& EngineTest::LoadScene(const std::string& name, SceneBuilder builder) {
 
 void EngineTest::Frames(int count, float dt) {
   for (int i = 0; i < count; ++i) Engine::Get().Frame(dt);
+}
+
+bool EngineTest::FramesUntil(const std::function<bool()>& done, float dt) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    Frames(1, dt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 GameObject& EngineTest::Object(const std::string& name) {

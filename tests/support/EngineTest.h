@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class EngineTest : public ::testing::Test {
   Scene& LoadScene(const std::string& name, SceneBuilder builder);
   void Frames(int count, float dt = 1.0f / 30);
   void RunFor(float seconds) { Engine::Get().RunFor(seconds); }
+  // Frames of dt until `done` holds, for an answer that comes in real time (a request to the local
+  // services) while the frames run in game time; false after 20 s.
+  bool FramesUntil(const std::function<bool()>& done, float dt = 1.0f / 30);
   bool LogContains(const std::string& part) const;
   // An object of the active scene, hidden or not; a missing one is a missing-object error.
   static GameObject& Object(const std::string& name);
