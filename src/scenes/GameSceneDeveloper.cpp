@@ -59,16 +59,18 @@ void BuildEditor(GameObject& card, DeveloperGameManager& editor) {
 
 void BuildCleanup(GameObject& card, sDeletAFKplayers& cleanup) {
   Panel(card, "CleanupRule", 30, 1006, 900, 4, Color::FromBytes(255, 255, 255, 40), "");
-  Label(card, "CleanupTitle", 30, 1020, 560, 56, "Inactive accounts", 38, Style::Gold, Text::Align::Left,
+  Label(card, "CleanupTitle", 30, 1018, 560, 52, "Inactive accounts", 38, Style::Gold, Text::Align::Left,
         true);
-  TextButton(card, "DeleteAFKButt", 600, 1016, 330, 84, "Delete", Style::Red, "", 36);
+  Label(card, "CleanupHint", 30, 1068, 560, 40, "Last seen 8 or more months ago", 28, kSoft,
+        Text::Align::Left);
+  TextButton(card, "DeleteAFKButt", 600, 1018, 330, 88, "Delete", Style::Red, "", 36);
   cleanup.TxDate =
-      &TextOf(Label(card, "TxDate", 30, 1110, 280, 56, "", 34, Color::White(), Text::Align::Left, true));
+      &TextOf(Label(card, "TxDate", 30, 1116, 280, 52, "", 34, Color::White(), Text::Align::Left, true));
   cleanup.TxAccToDlete = &TextOf(
-      Label(card, "TxAccToDlete", 320, 1110, 280, 56, "", 34, Color::White(), Text::Align::Center, true));
-  cleanup.TxTotalAccDeleted = &TextOf(
-      Label(card, "TxTotalAccDeleted", 600, 1110, 330, 56, "", 34, Style::Gold, Text::Align::Right, true));
-  GameObject& bar = Node(card, "AccountsSlider", 30, 1172, 900, 36);
+      Label(card, "TxAccToDlete", 320, 1116, 280, 52, "", 34, Color::White(), Text::Align::Center, true));
+  cleanup.TxTotalAccDeleted = &TextOf(Label(card, "TxTotalAccDeleted", 600, 1116, 330, 52, "TOTAL: 0 Account",
+                                            34, Style::Gold, Text::Align::Right, true));
+  GameObject& bar = Node(card, "AccountsSlider", 30, 1176, 900, 32);
   auto& slider = bar.AddComponent<Slider>();
   slider.interactable = false;
   cleanup.AccountsSlider = &slider;
@@ -88,7 +90,7 @@ void BuildDeveloperTools(GameSceneParts& parts) {
   auto& cleanup = tools.AddComponent<sDeletAFKplayers>();
 
   GameObject& open =
-      IconButton(*parts.worldView, "DeveloperManageGameButt", 900, 20, 160, 140, "DevTools", "Tools");
+      IconButton(*parts.worldView, "DeveloperManageGameButt", 72, 200, 112, 124, "DevTools", "Tools");
   open.SetActive(false);
   cleanup.DeveloperManageGameButt = &open;
 

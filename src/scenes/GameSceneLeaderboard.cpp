@@ -37,7 +37,7 @@ void BuildRows(GameObject& card, sLeaderboardManager& board) {
         std::tuple{"HeadingLevel", kLevel, "Level"}, std::tuple{"HeadingRate", kRate, "Coins/s"}})
     Label(heading, name, column.x, 0, column.w, 56, text, 32, kSoft, column.align, true);
 
-  GameObject& list = Panel(card, "LeaderboardList", 20, 210, 920, 990, Color::FromBytes(10, 12, 26, 160));
+  GameObject& list = Panel(card, "LeaderboardList", 20, 210, 920, 1190, Color::FromBytes(10, 12, 26, 160));
   list.AddComponent<ScrollView>();
   for (int k = 0; k < sLeaderboardManager::kRows; ++k) {
     const std::string n = std::to_string(k);
@@ -52,6 +52,7 @@ void BuildRows(GameObject& card, sLeaderboardManager& board) {
   }
 }
 
+// Over the end of the list: it shows only while the player is being placed.
 void BuildCurrentPlayer(GameObject& card, sLeaderboardManager& board) {
   GameObject& panel = Panel(card, "CurrentPlayerPanel", 20, 1220, 920, 180, Style::CardLight);
   Label(panel, "CurrentPlayerCaption", 24, 12, 600, 50, "You, not yet in the top 100", 32, kSoft,
