@@ -89,8 +89,9 @@ SDL_Surface* PictureMaker::Make(std::string_view name) {
 
 bool PictureMaker::IsDrawn(std::string_view name) {
   return EggIndex(name) >= 0 || Indexed(name, "WorldBG") >= 0 || Indexed(name, "WorldFront") >= 0 ||
-         name == "LegendaryCard" || name == "MythicCard" || name == "VIPCard" || name == "Unknow" ||
-         name == "EmptySVGimage" || name == "Boost3Eggs" || name == "Rounded" || name == "RoundedOutline";
+         Indexed(name, "TierMark") >= 2 || name == "LegendaryCard" || name == "MythicCard" ||
+         name == "VIPCard" || name == "Unknow" || name == "EmptySVGimage" || name == "Boost3Eggs" ||
+         name == "Rounded" || name == "RoundedOutline";
 }
 
 SDL_Surface* PictureMaker::Draw(std::string_view name, int w, int h) {
@@ -102,10 +103,11 @@ SDL_Surface* PictureMaker::Draw(std::string_view name, int w, int h) {
   if (name == "LegendaryCard") return Card("L", {0, 255, 110, 255}, w, h);
   if (name == "MythicCard") return Card("M", {255, 125, 0, 255}, w, h);
   if (name == "VIPCard") return Card("VIP", {255, 255, 0, 255}, w, h);
+  if (int tier = Indexed(name, "TierMark"); tier >= 2) return TierMark(tier, w, h);
   if (name == "Unknow") return EmptySlot(false, w, h);
   if (name == "EmptySVGimage") return EmptySlot(true, w, h);
   if (name == "Boost3Eggs") return ThreeEggs(w, h);
-  return Rounded(name == "RoundedOutline", w, h);
+  return RoundedBox(name == "RoundedOutline", w, h, std::fmin(w, h) * 0.18f);
 }
 
 SDL_Surface* PictureMaker::EmojiScaled(std::uint32_t cp, int size) {
@@ -185,6 +187,25 @@ SDL_Surface* PictureMaker::Card(std::string_view kind, SDL_Color color, int w, i
   return s;
 }
 
+SDL_Surface* PictureMaker::TierMark(int tier, int w, int h) {
+  // A gold pill with a dark rim, reading a star and the tier.
+  SDL_Surface* s = NewSurface(w, h);
+  const float rad = std::fmin(w, h) / 2.0f;
+  constexpr SDL_Color gold{255, 204, 40, 255}, rim{120, 70, 0, 255};
+  const float rimWidth = std::fmax(1.0f, h * 0.08f);
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* row = Row(s, y);
+    for (int x = 0; x < w; ++x) {
+      const float dist =
+          RoundedBoxDistance(x + 0.5f, y + 0.5f, static_cast<float>(w), static_cast<float>(h), rad);
+      const float cover = Cover(dist);
+      if (cover > 0) row[x] = Pack(WithAlpha(Mix(gold, rim, Cover(-dist - rimWidth)), cover));
+    }
+  }
+  Label(s, "\u2605" + std::to_string(tier), static_cast<int>(h * 0.66f), {90, 40, 0, 255});
+  return s;
+}
+
 SDL_Surface* PictureMaker::Yellow(std::string_view species) {
   SDL_Surface* base = nullptr;
   if (std::uint32_t cp = EmojiFor(species)) base = EmojiScaled(cp, 128);
@@ -246,9 +267,9 @@ SDL_Surface* PictureMaker::ThreeEggs(int w, int h) {
   return s;
 }
 
-SDL_Surface* PictureMaker::Rounded(bool outline, int w, int h) {
+SDL_Surface* PictureMaker::RoundedBox(bool outline, int w, int h, float radius) {
   SDL_Surface* s = NewSurface(w, h);
-  const float rad = std::fmin(std::fmin(w, h) * 0.5f, std::fmax(6.0f, std::fmin(w, h) * 0.18f));
+  const float rad = std::fmin(std::fmin(w, h) * 0.5f, std::fmax(6.0f, radius));
   for (int y = 0; y < h; ++y) {
     std::uint32_t* row = Row(s, y);
     for (int x = 0; x < w; ++x) {

@@ -28,6 +28,8 @@ class PictureMaker {
   SDL_Surface* Badge(std::string_view name, int w, int h);
 
   static int EggIndex(std::string_view eggName);  // -1 for a name that is no egg
+  // A white box with corners of `radius` pixels (at least 6, at most half the short side), or its outline.
+  static SDL_Surface* RoundedBox(bool outline, int w, int h, float radius);
 
  private:
   SDL_Surface* Egg(int index, int w, int h);
@@ -36,7 +38,7 @@ class PictureMaker {
   SDL_Surface* Card(std::string_view kind, SDL_Color color, int w, int h);
   SDL_Surface* EmptySlot(bool dashed, int w, int h);
   SDL_Surface* ThreeEggs(int w, int h);
-  SDL_Surface* Rounded(bool outline, int w, int h);
+  SDL_Surface* TierMark(int tier, int w, int h);
   SDL_Surface* Yellow(std::string_view species);
   SDL_Surface* EmojiScaled(std::uint32_t cp, int size);
   void Stamp(SDL_Surface* dst, SDL_Surface* src, int cx, int cy, int size);

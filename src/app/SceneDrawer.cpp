@@ -14,28 +14,39 @@
 
 namespace hatchery::app {
 namespace {
+// The picture of a plain coloured rectangle, drawn as a fill.
+constexpr std::string_view kRectangle = kPlainRectangle;
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 }  // namespace
 
-void SceneDrawer::Fill(const Rect& r, Color c, const Viewport& vp) {
-  if (c.a <= 0) return;
+bool SceneDrawer::Fill(const Rect& r, Color c, const Viewport& vp) {
+  const SDL_Rect px = vp.ToWindowPixels(r);
+  if (c.a <= 0 || px.w <= 0 || px.h <= 0) return false;
   SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  const SDL_Rect px = vp.ToWindowPixels(r);
   SDL_RenderFillRect(renderer_, &px);
+  return true;
 }
 
-void SceneDrawer::Rounded(const Rect& r, Color c, const Viewport& vp, bool outline) {
+SDL_Texture* SceneDrawer::RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp,
+                                         bool outline) {
+  // Corners of 18% of the short side, but at most 40 canvas pixels: a large card keeps what it holds
+  // inside its corners.
+  const float radius = std::min(0.18f * std::min(r.w, r.h), 40.0f) * vp.scale;
+  return sprites_.GetRounded(outline, px.w, px.h, radius, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+}
+
+bool SceneDrawer::Rounded(const Rect& r, Color c, const Viewport& vp, bool outline) {
   const SDL_Rect px = vp.ToWindowPixels(r);
-  if (c.a <= 0 || px.w <= 0 || px.h <= 0) return;
-  SDL_Texture* t = sprites_.GetShape(outline ? "RoundedOutline" : "Rounded", px.w, px.h,
-                                     {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+  if (c.a <= 0 || px.w <= 0 || px.h <= 0) return false;
+  SDL_Texture* t = RoundedTexture(r, px, c, vp, outline);
   if (t) SDL_RenderCopy(renderer_, t, nullptr, &px);
+  return t != nullptr;
 }
 
-void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
+bool SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
                           const DrawItem& item, const Viewport& vp) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 || sprite.empty()) return false;
   Rect r = item.rect;
   if (keepAspect && !(sprite == "Rounded" || sprite == "RoundedOutline")) {
     const float aspect = sprites_.Aspect(sprite);
@@ -50,23 +61,22 @@ void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
     }
   }
   const SDL_Rect px = vp.ToWindowPixels(r);
-  if (px.w <= 0 || px.h <= 0) return;
+  if (px.w <= 0 || px.h <= 0) return false;
   const bool shape = sprite == "Rounded" || sprite == "RoundedOutline";
-  SDL_Texture* t = shape ? sprites_.GetShape(sprite, px.w, px.h,
-                                             {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)})
-                         : sprites_.Get(sprite, px.w, px.h);
-  if (!t) return;
+  SDL_Texture* t =
+      shape ? RoundedTexture(r, px, color, vp, sprite == "RoundedOutline") : sprites_.Get(sprite, px.w, px.h);
+  if (!t) return false;
   if (!shape) {
     SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(t, Byte(color.a));
   }
   if (fill < 1) {
     const int w = static_cast<int>(std::round(px.w * std::max(fill, 0.0f)));
-    if (w <= 0) return;
+    if (w <= 0) return false;
     SDL_Rect src{0, 0, w, px.h};
     SDL_Rect dst{px.x, px.y, w, px.h};
     SDL_RenderCopy(renderer_, t, &src, &dst);
-    return;
+    return true;
   }
   if (item.rotation != 0 || flip) {
     SDL_RenderCopyEx(renderer_, t, nullptr, &px, -item.rotation, nullptr,
@@ -74,6 +84,15 @@ void SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
   } else {
     SDL_RenderCopy(renderer_, t, nullptr, &px);
   }
+  return true;
+}
+
+bool SceneDrawer::DrawImage(const Image& img, const DrawItem& item, const Viewport& vp) {
+  if (img.sprite.name != kRectangle)
+    return Picture(img.sprite.name, img.color, img.preserveAspect, img.fillAmount(), false, item, vp);
+  Rect r = item.rect;
+  r.w *= img.fillAmount();
+  return Fill(r, img.color, vp);
 }
 
 void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused,
@@ -81,6 +100,7 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
   const Rect canvas{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
   bool clipping = false;
   labels_.clear();
+  drawn_.clear();
   for (const DrawItem& item : items) {
     const bool needClip =
         item.clip.x > canvas.x || item.clip.y > canvas.y || item.clip.w < canvas.w || item.clip.h < canvas.h;
@@ -95,24 +115,15 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
       clipping = false;
     }
     GameObject& o = *item.object;
+    bool drew = false;
     for (auto& comp : o.components()) {
       if (!comp->enabled()) continue;
       if (auto* img = dynamic_cast<Image*>(comp.get())) {
-        if (img->sprite.empty()) {
-          if (img->fillAmount() < 1) {
-            Rect r = item.rect;
-            r.w *= img->fillAmount();
-            Fill(r, img->color, vp);
-          } else {
-            Fill(item.rect, img->color, vp);
-          }
-        } else {
-          Picture(img->sprite.name, img->color, img->preserveAspect, img->fillAmount(), false, item, vp);
-        }
+        drew = DrawImage(*img, item, vp) || drew;
       } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get())) {
-        if (!sr->sprite.empty()) Picture(sr->sprite.name, sr->color, true, 1, sr->flipX, item, vp);
+        drew = Picture(sr->sprite.name, sr->color, true, 1, sr->flipX, item, vp) || drew;
       } else if (auto* slider = dynamic_cast<Slider*>(comp.get())) {
-        Rounded(item.rect, Color{0.12f, 0.12f, 0.18f, 0.85f}, vp);
+        drew = Rounded(item.rect, Color{0.12f, 0.12f, 0.18f, 0.85f}, vp) || drew;
         const float f = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
         if (f > 0) {
           Rect bar = item.rect;
@@ -124,17 +135,16 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
             Fill(bar, Color::FromBytes(255, 196, 40), vp);
         }
       } else if (auto* toggle = dynamic_cast<Toggle*>(comp.get())) {
-        const float side = std::min(item.rect.w, item.rect.h) * 0.34f;
-        Rect box{item.rect.x + item.rect.w - side - 6, item.rect.y + 6, side, side};
-        Rounded(box, Color{1, 1, 1, 0.9f}, vp);
+        // A toggle that is on carries a tick in its corner; one that is off shows only what it holds.
         if (toggle->isOn()) {
+          const float side = std::min(item.rect.w, item.rect.h) * 0.3f;
           DrawItem mark = item;
-          mark.rect = box;
+          mark.rect = {item.rect.x + item.rect.w - side - 4, item.rect.y + 4, side, side};
           mark.rotation = 0;
-          Picture("Check", Color::White(), true, 1, false, mark, vp);
+          drew = Picture("Check", Color::White(), true, 1, false, mark, vp) || drew;
         }
       } else if (auto* field = dynamic_cast<InputField*>(comp.get())) {
-        Rounded(item.rect, Color{1, 1, 1, field->readOnly ? 0.6f : 0.95f}, vp);
+        drew = Rounded(item.rect, Color{1, 1, 1, field->readOnly ? 0.6f : 0.95f}, vp) || drew;
         if (field == focused) Rounded(item.rect, Color::FromBytes(255, 170, 0), vp, true);
         std::string shown = field->text;
         if (field->contentType == InputField::Content::Password) {
@@ -153,12 +163,15 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
                              inner, vp)
                 : text_.Draw(shown, size, Color{0.1f, 0.1f, 0.1f, 1}, Text::Align::Left, false, inner, vp);
         if (px > 0) labels_.push_back({&o, px});
+        drew = true;
       } else if (auto* text = dynamic_cast<Text*>(comp.get())) {
         const int px =
             text_.Draw(text->text, text->fontSize, text->color, text->alignment, text->bold, item.rect, vp);
         if (px > 0) labels_.push_back({&o, px});
+        drew = px > 0 || drew;
       }
     }
+    if (drew) drawn_.insert(&o);
   }
   if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -1,22 +1,24 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <unordered_set>
 #include <vector>
 
 #include "app/Layout.h"
 #include "app/Viewport.h"
 
 namespace hatchery {
+class Image;
 class InputField;
-}
+}  // namespace hatchery
 
 namespace hatchery::app {
 
 class SpriteCatalogue;
 class TextRenderer;
 
-// Draws the laid-out objects in order: pictures and plain rectangles, bars, switches, text entries
-// and labels.
+// Draws the laid-out objects in order: pictures and plain rectangles (the picture "Rectangle"), bars,
+// switches, text entries and labels. An image without a picture draws nothing.
 class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, SpriteCatalogue& sprites, TextRenderer& text)
@@ -29,17 +31,23 @@ class SceneDrawer {
     int pixels;
   };
   const std::vector<DrawnLabel>& labels() const { return labels_; }
+  // Whether the object put anything on the window in the last drawing.
+  bool Drew(const GameObject* object) const { return drawn_.contains(object); }
 
  private:
-  void Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
+  // Each returns whether it drew anything.
+  bool Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
                const DrawItem& item, const Viewport& vp);
-  void Fill(const Rect& r, Color c, const Viewport& vp);
-  void Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
+  bool Fill(const Rect& r, Color c, const Viewport& vp);
+  bool Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
+  SDL_Texture* RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp, bool outline);
+  bool DrawImage(const Image& img, const DrawItem& item, const Viewport& vp);
 
   SDL_Renderer* renderer_;
   SpriteCatalogue& sprites_;
   TextRenderer& text_;
   std::vector<DrawnLabel> labels_;
+  std::unordered_set<const GameObject*> drawn_;
 };
 
 }  // namespace hatchery::app

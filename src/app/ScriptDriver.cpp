@@ -214,6 +214,12 @@ bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
     ++clicksThisFrame_;
     return true;
   }
+  if (cmd == "expect-drawn" || cmd == "expect-not-drawn") {
+    GameObject* o = FindShown(rest);
+    const bool drew = o && app.drawer().Drew(o);
+    Report(drew == (cmd == "expect-drawn"), line + (o ? "" : " (not on show)"));
+    return true;
+  }
   if (cmd == "expect-min-text") {
     ExpectMinText(app, line, rest);
     return true;

@@ -20,6 +20,8 @@ class App;
 //   expect-active NAME / expect-hidden NAME
 //   expect-text NAME TEXT         the label shows exactly TEXT
 //   expect-sprite NAME SPRITE     the picture shows SPRITE; "!SPRITE" for anything else
+//   expect-drawn NAME / expect-not-drawn NAME   the object put something on the window in the
+//                                 last frame, or nothing (a hidden object draws nothing)
 //   expect-min-text PIXELS        every label drawn in the last frame is at least PIXELS high (font
 //                                 size in window pixels); each smaller one is printed as
 //                                 "script: small label NAME N px "TEXT""

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -124,17 +125,18 @@ SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
   return texture;
 }
 
-SDL_Texture* SpriteCatalogue::GetShape(const std::string& name, int w, int h, SDL_Color color) {
+SDL_Texture* SpriteCatalogue::GetRounded(bool outline, int w, int h, float radius, SDL_Color color) {
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  char suffix[64];
-  std::snprintf(suffix, sizeof suffix, "@%dx%d#%02x%02x%02x%02x", w, h, color.r, color.g, color.b, color.a);
-  const std::string key = name + suffix;
+  const int corner = static_cast<int>(std::lround(radius));
+  char key[96];
+  std::snprintf(key, sizeof key, "%s@%dx%dr%d#%02x%02x%02x%02x", outline ? "RoundedOutline" : "Rounded", w, h,
+                corner, color.r, color.g, color.b, color.a);
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  SDL_Surface* s = maker_.Draw(name, w, h);
+  SDL_Surface* s = PictureMaker::RoundedBox(outline, w, h, static_cast<float>(corner));
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {

@@ -24,9 +24,10 @@ class SpriteCatalogue {
 
   // The picture at exactly w x h pixels (aspect kept by the caller).
   SDL_Texture* Get(const std::string& name, int w, int h);
-  // A shape drawn at its size (rounded rectangles) with the colour baked in: the fast path of the
-  // software renderer, which blends plain textures much faster than modulated ones.
-  SDL_Texture* GetShape(const std::string& name, int w, int h, SDL_Color color);
+  // A rounded box (or its outline) drawn at its size with corners of `radius` pixels and the colour
+  // baked in: the fast path of the software renderer, which blends plain textures much faster than
+  // modulated ones.
+  SDL_Texture* GetRounded(bool outline, int w, int h, float radius, SDL_Color color);
   // The picture's own width / height.
   float Aspect(const std::string& name);
   // Where the picture came from: "file", "emoji", "drawn" or "badge" (tests and the notes).

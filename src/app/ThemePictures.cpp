@@ -13,19 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 10> kEggs = {"PlantsEgg", "FruitsEgg",    "VegetablesEgg", "SummerEgg",
                                                     "SushiEgg",  "BreakFastEgg", "IceCreamEgg",   "MouthEgg",
                                                     "SpaceEgg",  "ZooEgg"};
-// The Common, Rare and Epic pets of each egg decorate its world; the VIP pet sits inside the egg.
-constexpr std::array<std::array<std::string_view, 3>, 10> kThemePets = {{
-    {"BubbleGrass", "Tree", "Flower"},
-    {"Apple", "Pineapple", "Watermelon"},
-    {"Corn", "Aubergine", "Tomato"},
-    {"Sufboard", "Juice", "Sun"},
-    {"MeatShsui", "FishSushi", "RiceFish"},
-    {"Croissant", "Cookie", "FriedEgg"},
-    {"Milkshake", "CupIceCream", "DoubleBallIceCream"},
-    {"Tooth", "CleanTooth", "DirtyTooth"},
-    {"Star", "CrescentMoonNights", "Uranus"},
-    {"Sheep", "Elephant", "Giraffe"},
-}};
+// The VIP pet of each egg sits inside the egg.
 constexpr std::array<std::string_view, 10> kVip = {"SunFlower", "Blueberry", "Tomato",      "StarFish",
                                                    "RiceFish",  "Tea",       "CatIceCream", "DirtyTooth",
                                                    "Rainbow",   "Panda"};
@@ -78,8 +66,46 @@ constexpr std::array<Palette, 10> kPalettes = {{
 }};
 const Palette& PaletteOf(int index) { return kPalettes[static_cast<std::size_t>(index)]; }
 
+// The signed distance, in design units, to a bush of three round tufts or to a flat rock, whose
+// bottom middle is (cx, cy).
+float DecorationDistance(float x, float y, float cx, float cy, bool bush) {
+  if (!bush) return std::fmax((std::hypot((x - cx) / 1.6f, y - (cy - 14)) - 22) * 1.3f, y - cy);
+  const float tufts[3][3] = {{-26, -22, 24}, {0, -34, 30}, {26, -22, 24}};
+  float dist = 1e9f;
+  for (const auto& t : tufts) dist = std::fmin(dist, std::hypot(x - cx - t[0], y - cy - t[1]) - t[2]);
+  return std::fmax(dist, y - cy);  // flat where it meets the ground
+}
+
+// A bush or a rock standing on the ground at (cx, cy), in design units.
+void Decoration(SDL_Surface* s, const Design& d, const Palette& p, float cx, float cy, bool bush) {
+  const SDL_Color base =
+      bush ? Mix(p.ground, {0, 40, 0, 255}, 0.35f) : Mix(p.ground, {120, 120, 130, 255}, 0.7f);
+  const SDL_Color light = Mix(base, {255, 255, 255, 255}, 0.25f);
+  const int x0 = std::max(0, static_cast<int>((cx - 60) * d.kx)),
+            x1 = std::min(s->w, static_cast<int>((cx + 60) * d.kx) + 1);
+  const int y0 = std::max(0, static_cast<int>((cy - 70) * d.ky)),
+            y1 = std::min(s->h, static_cast<int>(cy * d.ky) + 2);
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* row = Row(s, y);
+    for (int x = x0; x < x1; ++x) {
+      const float ux = d.X(x), uy = d.Y(y);
+      const float cover = Cover(d.Pixels(DecorationDistance(ux, uy, cx, cy, bush)));
+      if (cover <= 0) continue;
+      // Lit from the top left.
+      const float lit = std::clamp(0.5f - ((ux - cx) + (uy - cy + 30)) / 80, 0.0f, 1.0f);
+      const SDL_Color under = Unpack(row[x]), top = Mix(base, light, lit);
+      row[x] = Pack(under.a == 0 ? WithAlpha(top, cover) : Mix(under, top, cover));
+    }
+  }
+}
+
 // Design sizes, in units: an egg, and a world layer (half the canvas wide, the world's height).
 constexpr float kEggW = 200, kEggH = 256, kWorldW = 540, kWorldH = 555;
+
+// The top of the rolling hills of world `index` at x, in design units.
+float HillTop(float x, int index) {
+  return kWorldH * 0.72f + 18 * std::sin(x * 0.018f + index) + 8 * std::sin(x * 0.05f);
+}
 
 }  // namespace
 
@@ -94,6 +120,7 @@ float PictureMaker::DrawnAspect(std::string_view name) {
   if (EggIndex(name) >= 0) return kEggW / kEggH;
   if (name.substr(0, 5) == "World") return kWorldW / kWorldH;
   if (name.size() > 4 && name.substr(name.size() - 4) == "Card") return 128.0f / 160.0f;
+  if (name.substr(0, 8) == "TierMark") return 1.5f;
   return 1;
 }
 
@@ -171,7 +198,7 @@ SDL_Surface* PictureMaker::WorldFront(int index, int w, int h) {
   for (int x = 0; x < w; ++x) {
     // Rolling hills, with a lighter band along their top; distances are taken across the slope.
     const float ux = d.X(x), phase = ux * 0.018f + index;
-    const float top = (kWorldH * 0.72f + 18 * std::sin(phase) + 8 * std::sin(ux * 0.05f)) * d.ky;
+    const float top = HillTop(ux, index) * d.ky;
     const float slope = (18 * 0.018f * std::cos(phase) + 8 * 0.05f * std::cos(ux * 0.05f)) * d.ky / d.kx;
     const float across = 1 / std::sqrt(1 + slope * slope);
     const float bandEnd = top + 10 * d.ky;
@@ -182,14 +209,12 @@ SDL_Surface* PictureMaker::WorldFront(int index, int w, int h) {
       Row(s, y)[x] = Pack(WithAlpha(c, cover));
     }
   }
-  const auto& pets = kThemePets[static_cast<std::size_t>(index)];
-  const float places[3][2] = {{70, 395}, {470, 385}, {270, 470}};
+  // Scenery in the ground's own colours, flat, so that no decoration looks like a pet.
+  // Each stands a little way into the grass below the hills' top.
+  const float places[3][2] = {{50, 16}, {490, 12}, {270, 95}};
   for (int i = 0; i < 3; ++i) {
-    if (SDL_Surface* glyph = emoji_(EmojiFor(pets[static_cast<std::size_t>(i)]))) {
-      Stamp(s, glyph, static_cast<int>(places[i][0] * d.kx), static_cast<int>(places[i][1] * d.ky),
-            static_cast<int>(d.Pixels(70)));
-      SDL_FreeSurface(glyph);
-    }
+    const float x = places[i][0];
+    Decoration(s, d, p, x, HillTop(x, index) + places[i][1], (i + index) % 3 != 2);
   }
   return s;
 }

@@ -7,6 +7,7 @@
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/SceneKit.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
 
@@ -16,6 +17,9 @@ GameObject& OverlayPanel(GameSceneParts& parts, std::string name) {
   GameObject& root = parts.scene->CreateObject(std::move(name));
   root.transform.size = {1080, 1920};
   root.AddComponent<OverlayPanelRoot>();
+  // The world, the income bar and the playing pets dim behind the panel; the head-up display and the
+  // bottom bar stay as they are.
+  Panel(root, root.name() + "Dim", 0, 140, 1080, 1460, Style::Dim, "");
   return root;
 }
 

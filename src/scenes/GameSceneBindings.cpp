@@ -113,7 +113,10 @@ Section EggsPanel() {
                {HATCHERY_METHOD(sEggsBuyButt, LeftButt), HATCHERY_METHOD(Boosts, setBoostsImages)}},
               {{"RightButton", "ReqLvLRight"},
                {HATCHERY_METHOD(sEggsBuyButt, RightButt), HATCHERY_METHOD(Boosts, setBoostsImages)}},
-              {{"Toggle3EggOpen"}, {HATCHERY_METHOD(Boosts, OnClick3EggOpen)}},
+              // The three-egg price is written only by the egg switch while the boost is on.
+              {{"Toggle3EggOpen"},
+               {HATCHERY_METHOD(Boosts, OnClick3EggOpen),
+                HATCHERY_METHOD(sEggsBuyButt, CallerSwitchBetweenEggs)}},
               {{"ToggleFastOpen"}, {HATCHERY_METHOD(Boosts, OnClickFastopenEggs)}},
               {{"ToggleAutoOpen"}, {HATCHERY_METHOD(Boosts, OnClickAutoopenEggs)}},
               {{"ToggleLegendaryCard"}, {HATCHERY_METHOD(Boosts, OnClickLegendaryCard)}},

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "data/PetSpecies.h"
 #include "eggs/Boosts.h"
 #include "eggs/TxAvaiable3EggsToOpen.h"
 #include "eggs/sEggsBuyButt.h"
@@ -15,6 +16,7 @@
 #include "scenes/ClosesAfterStart.h"
 #include "scenes/EggTitle.h"
 #include "scenes/FadeAway.h"
+#include "scenes/FollowShown.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
@@ -41,6 +43,10 @@ const std::array<Choice, 6> kChoices = {{
     {"ToggleVIPCard", "BGVIPCard", "BGfirstVIPCard", "TxAvaliableVIPCard", "VIPImage", "VIP"},
 }};
 const std::array<const char*, 3> kCardSprites = {"LegendaryCard", "MythicCard", "VIPCard"};
+// Six columns across the card, under one another: the egg's pets and the boost tiles. Wide enough for
+// "Legendary" in regular type at 28 px.
+constexpr float kColumnW = 153;
+constexpr float Column(int i) { return 10 + i * 157.0f; }
 const std::array<const char*, 6> kRarities = {"Common", "Rare", "Epic", "Legendary", "Mythic", "VIP"};
 
 GameObject& EggPlace(GameObject& root, std::string name, float x, float y) {
@@ -53,47 +59,58 @@ GameObject& EggPlace(GameObject& root, std::string name, float x, float y) {
 }
 
 // A message panel over the egg panel with a close control; hidden at start.
-GameObject& Notice(GameObject& card, std::string name, const std::string& title, const std::string& message,
-                   Color color) {
-  GameObject& panel = Panel(card, std::move(name), 80, 360, 800, 520, color);
-  Label(panel, panel.name() + "Title", 30, 30, 660, 90, title, 50, Color::White(), Text::Align::Left, true);
-  Label(panel, panel.name() + "Text", 40, 140, 720, 200, message, 38);
-  CloseButton(panel, panel.name() + "Close");
-  panel.SetActive(false);
-  return panel;
+// A message over the egg panel with a close control; hidden at start. Returns its card.
+GameObject& Notice(GameObject& overlay, const std::string& name, const std::string& title,
+                   const std::string& message, Color color) {
+  GameObject& card = ModalCard(overlay, name, 80, 360, 800, 520, color);
+  Label(card, name + "Title", 30, 30, 660, 90, title, 50, Color::White(), Text::Align::Left, true);
+  Label(card, name + "Text", 40, 140, 720, 200, message, 38);
+  CloseButton(card, name + "Close");
+  card.parent()->SetActive(false);
+  return card;
 }
 
+constexpr Color kWarning = Color::FromBytes(110, 40, 60);
+
+// An EXP pop-up of the reveal; two lines hold the EXP of the last eggs.
 GameObject& ExpPopup(GameObject& card, std::string name, std::string labelName, float x, float y) {
-  GameObject& pop = Panel(card, std::move(name), x, y, 300, 80, Color::FromBytes(90, 40, 160, 220));
+  GameObject& pop = Panel(card, std::move(name), x, y, 260, 110, Color::FromBytes(90, 40, 160, 220));
   pop.AddComponent<ClickThrough>();
-  pop.AddComponent<FadeAway>();
-  Label(pop, std::move(labelName), 6, 4, 288, 72, "", 40, Style::Gold, Text::Align::Center, true);
+  pop.AddComponent<FadeAway>().rise = 30;
+  Label(pop, std::move(labelName), 6, 3, 248, 104, "", 36, Style::Gold, Text::Align::Center, true);
   pop.SetActive(false);
   return pop;
 }
 
+// The card pictures start as the first egg's pets, unhatched, until the arrows copy the current egg's.
+void AuthorCardPicture(Image& card, int rarity) {
+  const std::string pet(PetSpecies::Names[static_cast<std::size_t>(rarity)]);
+  card.sprite = Sprite{rarity == 5 ? pet + "Yellow" : pet};
+  if (rarity < 5) card.color = Color{0, 0, 0, 1};
+}
+
 void BuildToggles(GameObject& card, sEggsBuyButt& shop) {
-  // Backgrounds and counts stay on show (they are found by name every frame); the toggles on them are
-  // the boost group that a purchase hides.
-  GameObject& tiles = Node(card, "BoostsTiles", 20, 900, 920, 200);
+  // The tiles stay on show with their pictures and counts (the backgrounds and counts are found by
+  // name every frame); the toggles over them are the boost group that a purchase hides.
+  GameObject& tiles = Node(card, "BoostsTiles", 0, 900, 960, 200);
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
     const Choice& c = kChoices[i];
-    Panel(tiles, c.large, i * 153.0f, 0, 145, 200, Boosts::ToggleGrayColor);
-    Panel(tiles, c.small, i * 153.0f + 30, 150, 85, 44, Boosts::ToggleGrayColor);
-    Label(tiles, c.count, i * 153.0f + 30, 150, 85, 44, "", 30, Style::Ink, Text::Align::Center, true);
+    const float x = Column(static_cast<int>(i));
+    Panel(tiles, c.large, x, 0, kColumnW, 200, Boosts::ToggleGrayColor);
+    Picture(tiles, std::string(c.toggle) + "Icon", x + 26, 8, 100, 100, i < 3 ? c.icon : kCardSprites[i - 3]);
+    if (i >= 3)
+      AuthorCardPicture(ImageOf(Picture(tiles, c.icon, x + 48, 32, 56, 56, "")), static_cast<int>(i));
+    Label(tiles, std::string(c.toggle) + "Caption", x, 108, kColumnW, 40, c.caption, 28, Style::Ink);
+    Panel(tiles, c.small, x + 30, 150, kColumnW - 60, 44, Boosts::ToggleGrayColor);
+    Label(tiles, c.count, x + 30, 150, kColumnW - 60, 44, "", 30, Style::Ink, Text::Align::Center, true);
   }
-  GameObject& group = Node(card, "BoostsICON", 20, 900, 920, 150);
+  GameObject& group = Node(card, "BoostsICON", 0, 900, 960, 150);
   shop.BoostsICON = &group;
   for (std::size_t i = 0; i < kChoices.size(); ++i) {
-    const Choice& c = kChoices[i];
-    GameObject& tile = Node(group, c.toggle, i * 153.0f, 0, 145, 150);
-    tile.AddComponent<Toggle>();
-    Picture(tile, std::string(c.toggle) + "Icon", 22, 8, 100, 100, i < 3 ? c.icon : kCardSprites[i - 3]);
-    if (i >= 3) Picture(tile, c.icon, 44, 32, 56, 56, "Unknow");
-    Label(tile, std::string(c.toggle) + "Caption", 2, 108, 141, 40, c.caption, 28, Style::Ink,
-          Text::Align::Center, true);
+    GameObject& toggle = Node(group, kChoices[i].toggle, Column(static_cast<int>(i)), 0, kColumnW, 150);
+    toggle.AddComponent<Toggle>();
     // A button on the toggle: the click calls the boosts, which set the toggle themselves.
-    tile.AddComponent<Button>();
+    toggle.AddComponent<Button>();
   }
 }
 
@@ -122,17 +139,16 @@ void BuildSleep(GameObject& card, GameObject& overlay, sEggsBuyButt& shop) {
   Picture(group, "SleepyIcon", 0, 5, 80, 80, "Sleep");
   GameObject& time =
       Label(group, "TxSleepyEggsTime", 90, 0, 300, 90, "", 50, Color::White(), Text::Align::Left, true);
-  GameObject& wake =
-      Notice(overlay, "WakeUpPanel", "Wake the egg up?", "The Zoo Egg sleeps. Wake it up now for 3 gems.",
-             Color::FromBytes(40, 70, 110, 252));
+  GameObject& wake = Notice(overlay, "WakeUpPanel", "Wake the egg up?",
+                            "The Zoo Egg sleeps. Wake it up now for 3 gems.", Color::FromBytes(40, 70, 110));
   TextButton(group, "WakeUpButt", 400, 5, 280, 80, "Wake up", Style::Blue, "", 34);
   TextButton(wake, "WakeUpConfirm", 200, 360, 400, 120, "3 gems", Style::Green);
-  GameObject& gems = Notice(overlay, "NeedMoreGemsPanel", "Not enough gems",
-                            "Waking the egg up needs 3 gems.", Color::FromBytes(110, 40, 60, 252));
+  GameObject& gems =
+      Notice(overlay, "NeedMoreGemsPanel", "Not enough gems", "Waking the egg up needs 3 gems.", kWarning);
   shop.SleepyEggsGroup = &group;
   shop.TxSleepyEggsTime = &TextOf(time);
-  shop.WakeUpPanel = &wake;
-  shop.NeedMoreGemsPanel = &gems;
+  shop.WakeUpPanel = wake.parent();
+  shop.NeedMoreGemsPanel = gems.parent();
   group.SetActive(false);
 }
 
@@ -148,7 +164,8 @@ void BuildEggsPanel(GameSceneParts& parts) {
   GameObject& card = Panel(root, "EggsCard", 60, 160, 960, 1420, Style::Card);
   Label(card, "EggsTitle", 30, 16, 560, 84, "", 52, Color::White(), Text::Align::Left, true)
       .AddComponent<EggTitle>();
-  Label(card, "TextCurrentEgg", 590, 30, 80, 60, "", 30, Color::FromBytes(160, 160, 190), Text::Align::Right);
+  // The egg switch writes the egg's index here; the title already names the egg, so it is not drawn.
+  Label(card, "TextCurrentEgg", 590, 30, 80, 60, "", 30, Color{1, 1, 1, 0}, Text::Align::Right);
   CloseButton(card, "EggsClose");
 
   GameObject& left = TextButton(card, "LeftButton", 20, 220, 110, 140, "", Style::CardLight);
@@ -167,13 +184,14 @@ void BuildEggsPanel(GameSceneParts& parts) {
   boosts.TxEggPrice = &TextOf(priceLabel);
 
   for (int r = 0; r < 6; ++r) {
-    const float x = 30 + r * 150.0f;
-    Panel(card, "PetStatBG" + std::to_string(r), x, 700, 140, 180, *PetsAddCoins::RarityColor(kRarities[r]));
-    Panel(card, "PetStatInner" + std::to_string(r), x + 6, 706, 128, 128, Color::FromBytes(30, 30, 50, 230));
-    GameObject& pet = Picture(card, "PetStat" + std::to_string(r), x + 10, 710, 120, 120, "Unknow");
+    const float x = Column(r);
+    Panel(card, "PetStatBG" + std::to_string(r), x, 700, kColumnW, 180,
+          *PetsAddCoins::RarityColor(kRarities[r]));
+    Panel(card, "PetStatInner" + std::to_string(r), x + 6, 706, kColumnW - 12, 128,
+          Color::FromBytes(30, 30, 50, 230));
+    GameObject& pet = Picture(card, "PetStat" + std::to_string(r), x + 16, 710, 120, 120, "Unknow");
     if (r == 5) shop.PetStats5 = &ImageOf(pet);
-    Label(card, "PetStatRarity" + std::to_string(r), x, 836, 140, 40, kRarities[r], 26, Style::Ink,
-          Text::Align::Center, true);
+    Label(card, "PetStatRarity" + std::to_string(r), x, 836, kColumnW, 40, kRarities[r], 28, Style::Ink);
   }
   BuildToggles(card, shop);
   BuildProgress(card, shop);
@@ -185,7 +203,7 @@ void BuildEggsPanel(GameSceneParts& parts) {
   // Over the eggs: the level panel, the pop-ups and the messages.
   GameObject& overlay = Node(root, "EggsOverlay", 60, 160, 960, 1420);
   BuildSleep(card, overlay, shop);
-  GameObject& level = Panel(overlay, "PanelReqLvL", 20, 110, 920, 580, Color::FromBytes(10, 10, 20, 235));
+  GameObject& level = Panel(overlay, "PanelReqLvL", 20, 110, 920, 580, Color::FromBytes(10, 10, 20));
   Picture(level, "ReqLvLLock", 380, 90, 160, 160, "Lock");
   Label(level, "ReqLvLCaption", 40, 280, 840, 80, "Reach level", 48, Color::White(), Text::Align::Center,
         true);
@@ -195,30 +213,32 @@ void BuildEggsPanel(GameSceneParts& parts) {
   Picture(levelLeft, "ReqLvLLeftIcon", 15, 30, 80, 80, "Left");
   GameObject& levelRight = TextButton(level, "ReqLvLRight", 810, 110, 110, 140, "", Style::CardLight);
   Picture(levelRight, "ReqLvLRightIcon", 15, 30, 80, 80, "Right");
+  level.AddComponent<FollowShown>().pairs = {{&levelLeft, &left}, {&levelRight, &right}};
   shop.PanelReqLvL = &level;
   shop.TextReqLVL = &TextOf(need);
   // The lock covers the buy button too: no purchase tests the level.
-  GameObject& lockBuy =
-      Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20, 235));
+  GameObject& lockBuy = Panel(level, "ReqLvLBuyCover", 210, 1150, 500, 140, Color::FromBytes(10, 10, 20));
   Label(lockBuy, "ReqLvLBuyText", 0, 0, 500, 140, "Locked", 50, Color::FromBytes(200, 200, 230),
         Text::Align::Center, true);
   level.SetActive(false);
 
-  GameObject& up1 = ExpPopup(overlay, "EXPup", "TxEXPup", 330, 120);
-  GameObject& up2 = ExpPopup(overlay, "EXPup2", "TxEXPup2", 580, 420);
-  GameObject& up3 = ExpPopup(overlay, "EXPup3", "TxEXPup3", 60, 420);
+  // Under the middle pet, and above the two side pets of a three-egg hatch, so none covers a pet.
+  GameObject& up1 = ExpPopup(overlay, "EXPup", "TxEXPup", 350, 416);
+  GameObject& up2 = ExpPopup(overlay, "EXPup2", "TxEXPup2", 694, 300);
+  GameObject& up3 = ExpPopup(overlay, "EXPup3", "TxEXPup3", 6, 300);
   shop.EXPup = &up1;
   shop.EXPup2 = &up2;
   shop.EXPup3 = &up3;
   shop.TxEXPup = &TextOf(Child(up1, "TxEXPup"));
   shop.TxEXPup2 = &TextOf(Child(up2, "TxEXPup2"));
   shop.TxEXPup3 = &TextOf(Child(up3, "TxEXPup3"));
-  shop.PanelNoEngouchCoins =
-      &Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
-              "Earn more coins on the income bar, then buy this egg.", Color::FromBytes(110, 40, 60, 252));
-  shop.PanelDeleteSomePets3 = &Notice(overlay, "PanelDeleteSomePets3", "Your pets are full",
-                                      "Delete some pets in the pets panel to make room for new ones.",
-                                      Color::FromBytes(110, 40, 60, 252));
+  shop.PanelNoEngouchCoins = Notice(overlay, "PanelNoEngouchCoins", "Not enough coins",
+                                    "Earn more coins on the income bar, then buy this egg.", kWarning)
+                                 .parent();
+  shop.PanelDeleteSomePets3 =
+      Notice(overlay, "PanelDeleteSomePets3", "Your pets are full",
+             "Delete some pets in the pets panel to make room for new ones.", kWarning)
+          .parent();
   // The shop's start, its slider refresh and its one-second tick run from the scene's start.
   root.AddComponent<ClosesAfterStart>();
 }

@@ -6,6 +6,7 @@
 #include "pets/ButtSetImagess.h"
 #include "platform/ui/Slider.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/LabelMirror.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SliderMirror.h"
 
@@ -47,6 +48,10 @@ void BuildLevelPanel(GameSceneParts& parts) {
   Picture(card, "LvLCoinsIcon", 40, 478, 76, 76, "Coin");
   Slider& coinBar = Bar(card, "LvLCoinsSlider", 130, 482, 690, 68);
   coinBar.gameObject().AddComponent<SliderMirror>().source = parts.hudPriceSlider;
+  Label(coinBar.gameObject(), "LvLCoinsText", 0, 0, 690, 68, "", 34, Color::White(), Text::Align::Center,
+        true)
+      .AddComponent<LabelMirror>()
+      .source = parts.hudPriceText;
   GameObject& coinsMet = Mark(card, "TrueCoinsTrue", 840, 478, "Check");
   GameObject& coinsUnmet = Mark(card, "TrueCoinsFalse", 840, 478, "Cross");
 

@@ -32,6 +32,7 @@ struct GameSceneParts {
   GameObject* levelPanel = nullptr;  // "RebirthsPanel"
   GameObject* eggsPanel = nullptr;   // "EggsBuyPanel"
   Slider* hudPriceSlider = nullptr;
+  Text* hudPriceText = nullptr;  // coins to the next level, on the price bar
   Text* hudLevel = nullptr;
   Text* coinsLabel = nullptr;
 
@@ -51,7 +52,7 @@ void BuildWanderingPets(GameSceneParts& parts);  // needs the world
 void BuildPlayingPetsBar(GameSceneParts& parts);
 void FollowPlayingPlaces(GameSceneParts& parts);  // needs the wandering pets and the playing places
 void BuildPetsPanel(GameSceneParts& parts);
-void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar and level label
+void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar, its text and the level label
 void BuildEggsPanel(GameSceneParts& parts);
 void BuildScratchPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);       // needs the pets panel

@@ -15,8 +15,11 @@
 #include "pets/TPetsUpgradePrice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/DrawnWhileShown.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SelectedPetRarity.h"
+#include "scenes/TierMark.h"
 
 namespace hatchery::scenes {
 namespace {
@@ -29,7 +32,8 @@ void BuildGrid(GameObject& card) {
   for (int i = 0; i < Pets::SlotsStorage; ++i) {
     const float x = 4 + (i % 5) * 183.0f, y = 6 + (i / 5) * 190.0f;
     GameObject& slot = Panel(grid, "Slot" + std::to_string(i), x, y, 176, 182, SlotsManager::DefColor);
-    Picture(slot, "Pets" + std::to_string(i), 26, 10, 124, 124, "Unknow");
+    GameObject& pet = Picture(slot, "Pets" + std::to_string(i), 26, 10, 124, 124, "Unknow");
+    MarkTier(slot, "SlotTier" + std::to_string(i), 110, 8, 66, TierMark::Pet::InSlot, i, ImageOf(pet).sprite);
     GameObject& coins = Label(slot, "TxAddCoins" + std::to_string(i), 4, 134, 168, 44, "", 30, Style::Ink,
                               Text::Align::Center, true);
     coins.AddComponent<PetsAddCoins>().ID = i;
@@ -38,25 +42,27 @@ void BuildGrid(GameObject& card) {
 }
 
 GameObject& BuildShinyPanel(GameObject& card, Pets& pets) {
-  GameObject& panel = Panel(card, "ShinyPanel", 80, 420, 800, 520, Color::FromBytes(60, 40, 90, 250));
-  Label(panel, "ShinyTitle", 30, 30, 640, 80, "Make Shiny?", 52, Style::Gold, Text::Align::Left, true);
-  Label(panel, "ShinyInfo", 40, 130, 720, 160, "Ten of these pets become one pet of the next tier.", 38);
-  TextButton(panel, "ShinyConfirm", 200, 330, 400, 130, "Make Shiny!", Style::Magenta);
-  CloseButton(panel, "ShinyClose");
+  GameObject& modal = ModalCard(card, "ShinyPanel", 80, 420, 800, 520, Color::FromBytes(60, 40, 90));
+  Label(modal, "ShinyTitle", 30, 30, 640, 80, "Make Shiny?", 52, Style::Gold, Text::Align::Left, true);
+  Label(modal, "ShinyInfo", 40, 130, 720, 160, "Ten of these pets become one pet of the next tier.", 38);
+  TextButton(modal, "ShinyConfirm", 200, 330, 400, 130, "Make Shiny!", Style::Magenta);
+  CloseButton(modal, "ShinyClose");
+  GameObject& panel = *modal.parent();
   panel.SetActive(false);
   pets.ShinyPanel = &panel;
   return panel;
 }
 
 GameObject& BuildEquipSlotPanel(GameObject& card) {
-  GameObject& panel = Panel(card, "AddEquipedPanel", 80, 420, 800, 560, Color::FromBytes(30, 60, 70, 250));
-  Label(panel, "AddEquipedTitle", 30, 30, 640, 80, "More equip slots", 50, Style::Gold, Text::Align::Left,
+  GameObject& modal = ModalCard(card, "AddEquipedPanel", 80, 420, 800, 560, Color::FromBytes(30, 60, 70));
+  Label(modal, "AddEquipedTitle", 30, 30, 640, 80, "More equip slots", 50, Style::Gold, Text::Align::Left,
         true);
-  Label(panel, "TxFrom0/1to0/2", 40, 130, 720, 90, "", 44, Color::White(), Text::Align::Center, true);
-  Picture(panel, "BuyEquipedCoin", 220, 240, 80, 80, "Coin");
-  Label(panel, "BuyEquipedpriceText", 310, 240, 300, 80, "", 48, Style::Gold, Text::Align::Left, true);
-  TextButton(panel, "BuyEquipedButt", 200, 370, 400, 130, "Buy slot", Style::Green);
-  CloseButton(panel, "AddEquipedClose");
+  Label(modal, "TxFrom0/1to0/2", 40, 130, 720, 90, "", 44, Color::White(), Text::Align::Center, true);
+  Picture(modal, "BuyEquipedCoin", 220, 240, 80, 80, "Coin");
+  Label(modal, "BuyEquipedpriceText", 310, 240, 300, 80, "", 48, Style::Gold, Text::Align::Left, true);
+  TextButton(modal, "BuyEquipedButt", 200, 370, 400, 130, "Buy slot", Style::Green);
+  CloseButton(modal, "AddEquipedClose");
+  GameObject& panel = *modal.parent();
   panel.SetActive(false);
   return panel;
 }
@@ -82,16 +88,22 @@ void BuildPetsPanel(GameSceneParts& parts) {
 
   // The selected pet.
   Panel(card, "PetsGlobalBG", 30, 110, 270, 270, Color::FromBytes(255, 255, 255, 40));
-  Picture(card, "PetsGlobal", 45, 125, 240, 240, "Unknow");
+  GameObject& selected = Picture(card, "PetsGlobal", 55, 116, 220, 220, "Unknow");
+  MarkTier(card, "PetsGlobalTier", 196, 114, 84, TierMark::Pet::Selected, 0, ImageOf(selected).sprite);
   GameObject& namePanel = Node(card, "PanelPetName", 320, 110, 610, 160);
+  // Under the picture, but part of the name panel: it shows and hides with the name.
+  Label(namePanel, "TxPetRarity", 30 - 320, 336 - 110, 270, 40, "", 30, Color::White(), Text::Align::Center,
+        true)
+      .AddComponent<SelectedPetRarity>();
   Label(namePanel, "TxPetName", 0, 0, 610, 80, "", 52, Color::White(), Text::Align::Left, true);
   Picture(namePanel, "GlobalTextCoin", 0, 92, 56, 56, "Coin");
-  // Outside the name panel: its component takes its label when the panel opens at scene start.
+  // Outside the name panel, so that it is found by name while the panel is hidden, but drawn only with it.
   GameObject& rate =
       Label(card, "GlobalText", 382, 194, 320, 72, "", 42, Style::Gold, Text::Align::Left, true);
   auto& selectedRate = rate.AddComponent<PetsAddCoins>();
   selectedRate.ID = -1;
   selectedRate.MaskUnknow = Sprite{"Unknow"};
+  rate.AddComponent<DrawnWhileShown>().shownWith = &namePanel;
   GameObject& levels =
       Label(namePanel, "TextLvLs", 390, 84, 220, 72, "", 40, Color::White(), Text::Align::Right, true);
   levels.AddComponent<Levels>();
@@ -106,23 +118,23 @@ void BuildPetsPanel(GameSceneParts& parts) {
 
   // The buttons on the selected pet.
   GameObject& equip =
-      TextButton(card, "EquipButt", 30, 420, 200, 116, "Equip", SlotsManager::EquipColor, "TextEquip", 40);
+      TextButton(card, "EquipButt", 20, 420, 200, 116, "Equip", SlotsManager::EquipColor, "TextEquip", 40);
   TextOf(Child(equip, "TextEquip")).color = Style::Ink;
   auto& equipper = equip.AddComponent<ButtEquip>();
-  GameObject& upgradeBg = Panel(card, "BGUpgradeButt", 240, 420, 240, 116, Style::Orange);
-  GameObject& upgrade = Node(upgradeBg, "UpgradeButt", 0, 0, 240, 116);
+  GameObject& upgradeBg = Panel(card, "BGUpgradeButt", 230, 420, 220, 116, Style::Orange);
+  GameObject& upgrade = Node(upgradeBg, "UpgradeButt", 0, 0, 220, 116);
   upgrade.AddComponent<ButtUpgrade>();
   upgrade.AddComponent<Button>();
-  Label(upgrade, "UpgradeLabel", 0, 6, 240, 50, "Upgrade", 36, Color::White(), Text::Align::Center, true);
-  Picture(upgrade, "UpgradeCoin", 20, 62, 42, 42, "Coin");
-  Label(upgrade, "TxUpgradePrice", 64, 58, 170, 50, "", 32, Color::White(), Text::Align::Left, true)
+  Label(upgrade, "UpgradeLabel", 0, 6, 220, 50, "Upgrade", 36, Color::White(), Text::Align::Center, true);
+  Picture(upgrade, "UpgradeCoin", 16, 62, 42, 42, "Coin");
+  Label(upgrade, "TxUpgradePrice", 60, 58, 154, 50, "", 32, Color::White(), Text::Align::Left, true)
       .AddComponent<TPetsUpgradePrice>();
-  GameObject& shiny = TextButton(card, "MakeShinyButt", 490, 420, 240, 116, "Make Shiny", Style::Magenta,
+  GameObject& shiny = TextButton(card, "MakeShinyButt", 460, 420, 240, 116, "Make Shiny", Style::Magenta,
                                  "TextMakeShiny", 34);
-  GameObject& trash = Panel(card, "TrashButt", 740, 420, 90, 116, Color::White());
+  GameObject& trash = Panel(card, "TrashButt", 710, 420, 90, 116, Color::White());
   Picture(trash, "TrashIcon", 10, 23, 70, 70, "Trash");
   auto& trashCan = trash.AddComponent<ButtTrash>();
-  GameObject& remove = TextButton(card, "DeleteButt1", 840, 420, 100, 116, "Delete", Style::Red, "", 30);
+  GameObject& remove = TextButton(card, "DeleteButt1", 810, 420, 130, 116, "Delete", Style::Red, "", 28);
 
   BuildGrid(card);
   GameObject& equipSlots = BuildEquipSlotPanel(card);

@@ -15,6 +15,7 @@
 #include "platform/ui/WorldSpace.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TierMark.h"
 #include "scenes/WanderingPet.h"
 #include "scenes/WorldUnits.h"
 
@@ -73,6 +74,12 @@ void BuildWanderingPets(GameSceneParts& parts) {
                     spotList[k % 8]->transform.localPosition.y + 0.05f * (k / 8), 1.5f, 1.5f);
     auto& renderer = pet.AddComponent<SpriteRenderer>();
     renderer.sortingOrder = k;
+    auto& tier = WorldObject(pet, "WanderingPetTier" + std::to_string(k), 0.5f, 0.6f, 0.72f, 0.48f)
+                     .AddComponent<TierMark>();
+    tier.gameObject().AddComponent<SpriteRenderer>();
+    tier.pet = TierMark::Pet::OnPlayingPlace;
+    tier.index = k;
+    tier.marked = &renderer.sprite;
     auto& walk = pet.AddComponent<PetsMovment>();
     walk.speed = 1.2f + 0.15f * (k % 5);
     walk.startWaitTime = 1.0f + 0.4f * (k % 4);
@@ -99,8 +106,8 @@ void BuildHud(GameSceneParts& parts) {
       Label(hud, "TextTrophys", 826, 30, 80, 80, "", 40, Color::White(), Text::Align::Left, true);
   trophies.AddComponent<TextTrophys>().text = &TextOf(trophies);
   GameObject& badge = Panel(hud, "LevelBadge", 920, 14, 146, 112, Style::Orange);
-  Label(badge, "TxLvLCaption", 0, 4, 146, 34, "LEVEL", 26, Color::White(), Text::Align::Center, true);
-  GameObject& level = Label(badge, "TxLvL", 0, 36, 146, 72, std::to_string(VarCntrl::LvL), 56, Color::White(),
+  Label(badge, "TxLvLCaption", 0, 2, 146, 38, "LEVEL", 30, Color::White(), Text::Align::Center, true);
+  GameObject& level = Label(badge, "TxLvL", 0, 38, 146, 72, std::to_string(VarCntrl::LvL), 56, Color::White(),
                             Text::Align::Center, true);
   parts.hudLevel = &TextOf(level);
 }
@@ -109,11 +116,11 @@ void BuildIncomeBar(GameSceneParts& parts) {
   GameObject& area = Node(parts.scene->CreateObject("IncomeArea"), "IncomeBar", 0, 1250, 1080, 150);
   GameObject& tap = Panel(area, "TapButton", 30, 8, 1020, 78, Color::FromBytes(20, 22, 40, 210));
   tap.AddComponent<Button>();
-  GameObject& bar = Panel(tap, "CoinsBar", 8, 8, 840, 62, Style::Gold);
+  GameObject& bar = Panel(tap, "CoinsBar", 8, 8, 800, 62, Style::Gold);
   bar.RequireComponent<Image>().SetFillAmount(0);  // starts empty: the first payout comes after a full fill
   auto& coinsBar = bar.AddComponent<CoinsBar>();
-  Picture(tap, "TapHand", 856, 6, 66, 66, "Hand");
-  Label(tap, "TapLabel", 916, 8, 100, 62, "TAP!", 38, Color::White(), Text::Align::Center, true);
+  Picture(tap, "TapHand", 816, 6, 66, 66, "Hand");
+  Label(tap, "TapLabel", 886, 8, 126, 62, "TAP!", 38, Color::White(), Text::Align::Center, true);
 
   GameObject& slider = Node(area, "ReqUpPriceSlider", 30, 94, 1020, 50);
   auto& priceBar = slider.AddComponent<Slider>();
@@ -125,6 +132,7 @@ void BuildIncomeBar(GameSceneParts& parts) {
       Label(slider, "TxReqCoinsToLvLup", 0, 0, 1020, 50, "", 32, Color::White(), Text::Align::Center, true);
   coinsBar.ReqUpPriceSlider = &priceBar;
   coinsBar.TxReqCoinsToLvLup = &TextOf(need);
+  parts.hudPriceText = &TextOf(need);
   coinsBar.oTextCoins = parts.coinsLabel;
 
   // The streak bubble lives in the world, where the tap moves it to the pointer.
@@ -153,8 +161,10 @@ void BuildPlayingPetsBar(GameSceneParts& parts) {
   for (int k = 0; k < kPlayingPlaces; ++k) {
     const float x = 12 + (k % 15) * 70.4f, y = 40 + (k / 15) * 78.0f;
     Panel(bar, "PetPlace" + std::to_string(k), x, y, 66, 72, Color::FromBytes(255, 255, 255, 30));
-    parts.playingPlaces.push_back(
-        &ImageOf(Picture(bar, "PetPlaying" + std::to_string(k), x + 3, y + 5, 60, 60, "Unknow")));
+    Image& place = ImageOf(Picture(bar, "PetPlaying" + std::to_string(k), x + 3, y + 5, 60, 60, "Unknow"));
+    parts.playingPlaces.push_back(&place);
+    MarkTier(bar, "PetPlayingTier" + std::to_string(k), x + 33, y + 2, 33, TierMark::Pet::OnPlayingPlace, k,
+             place.sprite);
   }
 }
 

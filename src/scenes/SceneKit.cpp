@@ -17,7 +17,7 @@ GameObject& Panel(GameObject& parent, std::string name, float x, float y, float 
                   const std::string& sprite) {
   GameObject& o = Node(parent, std::move(name), x, y, w, h);
   auto& img = o.AddComponent<Image>();
-  img.sprite = Sprite{sprite};
+  img.sprite = Sprite{sprite.empty() ? std::string(kPlainRectangle) : sprite};
   img.color = color;
   img.preserveAspect = false;
   return o;
@@ -62,6 +62,12 @@ GameObject& IconButton(GameObject& parent, std::string name, float x, float y, f
   Label(o, o.name() + "Caption", 4, h * 0.64f, w - 8, h * 0.34f, std::move(caption), 30, Color::White(),
         Text::Align::Center, true);
   return o;
+}
+
+GameObject& ModalCard(GameObject& parent, std::string name, float x, float y, float w, float h, Color color) {
+  GameObject& cover =
+      Panel(parent, std::move(name), 0, 0, parent.transform.size.x, parent.transform.size.y, Style::Dim);
+  return Panel(cover, cover.name() + "Card", x, y, w, h, color);
 }
 
 GameObject& CloseButton(GameObject& card, std::string name) {

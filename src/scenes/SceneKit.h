@@ -10,7 +10,8 @@ namespace hatchery::scenes {
 // Small builders for the scene's objects. Positions are the top-left corner relative to the parent,
 // in canvas pixels (1080 x 1920).
 namespace Style {
-inline constexpr Color Card = Color::FromBytes(28, 30, 52, 252);
+inline constexpr Color Card = Color::FromBytes(28, 30, 52);
+inline constexpr Color Dim = Color::FromBytes(6, 6, 16, 170);  // over the world behind an open panel
 inline constexpr Color CardLight = Color::FromBytes(52, 56, 92, 255);
 inline constexpr Color Bar = Color::FromBytes(20, 22, 40, 230);
 inline constexpr Color Green = Color::FromBytes(46, 184, 92);
@@ -23,8 +24,9 @@ inline constexpr Color Gold = Color::FromBytes(255, 210, 70);
 inline constexpr Color Ink = Color::FromBytes(30, 30, 40);
 }  // namespace Style
 
+
 GameObject& Node(GameObject& parent, std::string name, float x, float y, float w, float h);
-// A rounded card or plain rectangle (sprite "" draws a plain rectangle).
+// A rounded card or plain rectangle (sprite "" is the plain rectangle).
 GameObject& Panel(GameObject& parent, std::string name, float x, float y, float w, float h, Color color,
                   const std::string& sprite = "Rounded");
 GameObject& Picture(GameObject& parent, std::string name, float x, float y, float w, float h,
@@ -39,6 +41,9 @@ GameObject& TextButton(GameObject& parent, std::string name, float x, float y, f
 // A round icon button: a picture with a caption under it.
 GameObject& IconButton(GameObject& parent, std::string name, float x, float y, float w, float h,
                        const std::string& sprite, std::string caption);
+// A small opaque card over its parent card, which it dims and keeps from clicks while it is open. The
+// object named `name` covers the parent; the card is its child "<name>Card", returned.
+GameObject& ModalCard(GameObject& parent, std::string name, float x, float y, float w, float h, Color color);
 // A close control in the top-right corner of a panel card.
 GameObject& CloseButton(GameObject& card, std::string name);
 

@@ -36,11 +36,6 @@ TEST_F(LabelSizeTest, TheCheckNamesTheLabelsDrawnTooSmallForTheWindow) {
 }
 
 TEST_F(LabelSizeTest, NoOtherLabelIsBelowFourteenPixelsAtTheDefaultWindow) {
-  // Drawn at 11 to 13 pixels until the scene builders give them larger sizes.
-  const std::set<std::string> waitingForLargerSizes = {
-      "TxLvLCaption",    "PetStatRarity0", "PetStatRarity1", "PetStatRarity2",
-      "PetStatRarity3",  "PetStatRarity4", "PetStatRarity5", "ToggleLegendaryCardCaption",
-      "DeleteButt1Label"};
   const auto script = folder / "panels.txt";
   std::ofstream(script)
       << "wait 2\nexpect-min-text 14\n"
@@ -56,9 +51,7 @@ TEST_F(LabelSizeTest, NoOtherLabelIsBelowFourteenPixelsAtTheDefaultWindow) {
          "quit\n";
   const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.output.find("script: FAIL click"), std::string::npos) << run.output;
-  for (const std::string& name : SmallLabels(run))
-    EXPECT_TRUE(waitingForLargerSizes.count(name)) << name << " is drawn below 14 px at 540 x 960\n"
-                                                   << run.output;
+  EXPECT_EQ(SmallLabels(run), std::set<std::string>{}) << "drawn below 14 px at 540 x 960\n" << run.output;
 }
 
 }  // namespace

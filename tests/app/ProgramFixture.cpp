@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -107,19 +108,70 @@ std::vector<std::string> ProgramFixture::MessageLines(const ProgramRun& run) {
   return lines;
 }
 
-Picture Inspect(const std::filesystem::path& file) {
-  Picture p;
+ProgramRun ProgramFixture::Script(const std::string& lines, const std::string& window) {
+  const auto file = folder / "script.txt";
+  std::ofstream(file) << lines << "\nquit\n";
+  return Hatchery({"--window", window, "--script", file.string()},
+                  window == "1080x1920" ? "1200x2000" : "1024x1024");
+}
+
+std::vector<std::string> ProgramFixture::Failures(const ProgramRun& run) {
+  std::vector<std::string> failed;
+  std::istringstream in(run.output);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("script: FAIL", 0) == 0) failed.push_back(line);
+  return failed;
+}
+
+namespace {
+
+// A picture file as 32-bit ARGB pixels, or nullptr.
+SDL_Surface* LoadPixels(const std::filesystem::path& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return p;
+  if (!loaded) return nullptr;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
+  return s;
+}
+
+Uint32 PixelOf(const SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & 0xFFFFFFu;
+}
+
+}  // namespace
+
+std::set<std::uint32_t> ColoursIn(const std::filesystem::path& file, int x, int y, int w, int h) {
+  std::set<std::uint32_t> seen;
+  SDL_Surface* s = LoadPixels(file);
+  if (!s) return seen;
+  for (int py = std::max(0, y); py < std::min(s->h, y + h); ++py)
+    for (int px = std::max(0, x); px < std::min(s->w, x + w); ++px) seen.insert(PixelOf(s, px, py));
+  SDL_FreeSurface(s);
+  return seen;
+}
+
+int Brightness(const std::filesystem::path& file, int x, int y) {
+  SDL_Surface* s = LoadPixels(file);
+  if (!s) return -1;
+  const Uint32 p = x < s->w && y < s->h ? PixelOf(s, x, y) : 0;
+  SDL_FreeSurface(s);
+  return static_cast<int>((p >> 16) + ((p >> 8) & 0xFF) + (p & 0xFF));
+}
+
+void ProgramFixture::ExpectPassed(const ProgramRun& run) {
+  EXPECT_EQ(Failures(run), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+Picture Inspect(const std::filesystem::path& file) {
+  Picture p;
+  SDL_Surface* s = LoadPixels(file);
+  if (!s) return p;
   p.w = s->w;
   p.h = s->h;
   std::set<Uint32> seen;
-  for (int y = 0; y < s->h; y += 3) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; x += 3) seen.insert(row[x]);
-  }
+  for (int y = 0; y < s->h; y += 3)
+    for (int x = 0; x < s->w; x += 3) seen.insert(PixelOf(s, x, y));
   p.colours = seen.size();
   SDL_FreeSurface(s);
   return p;

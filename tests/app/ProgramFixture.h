@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,12 @@ class ProgramFixture : public ::testing::Test {
                           int timeoutSeconds);
   // The lines of a run's output that are not engine log lines.
   static std::vector<std::string> MessageLines(const ProgramRun& run);
+  // Runs a test script (its lines joined by newlines) at a window of 540 x 960 or 1080 x 1920.
+  ProgramRun Script(const std::string& lines, const std::string& window = "540x960");
+  // The script lines of a run that report a failure.
+  static std::vector<std::string> Failures(const ProgramRun& run);
+  // Every line of the script passed and the program ended well.
+  static void ExpectPassed(const ProgramRun& run);
 
   std::filesystem::path folder;
   ServicesProcess services;
@@ -45,5 +53,8 @@ struct Picture {
   std::size_t colours = 0;
 };
 Picture Inspect(const std::filesystem::path& file);
+// The distinct colours of a rectangle of a picture file (0xRRGGBB), and one pixel's red + green + blue.
+std::set<std::uint32_t> ColoursIn(const std::filesystem::path& file, int x, int y, int w, int h);
+int Brightness(const std::filesystem::path& file, int x, int y);
 
 }  // namespace hatchery::test

@@ -8,7 +8,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/OverlayLayer.h"
 #include "platform/ui/OverlayParts.h"
 #include "platform/ui/Text.h"
@@ -72,8 +71,7 @@ class TestAdTimer : public Component {
 void Build(GameObject& root, const std::shared_ptr<Session>& s) {
   using namespace overlay;
   const float w = root.transform.size.x;
-  auto& shade = root.AddComponent<Image>();
-  shade.color = Look::Shade;
+  Fill(root, Look::Shade);
   root.AddComponent<Button>().AddListener([weak = std::weak_ptr(s)] {
     if (auto held = weak.lock(); held && held->clicked) held->clicked();
   });

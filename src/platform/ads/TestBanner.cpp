@@ -6,7 +6,6 @@
 #include "platform/ads/BannerArea.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/OverlayParts.h"
 
 namespace hatchery::ads {
@@ -17,7 +16,7 @@ void BuildStrip(GameObject& root, const std::string& unit) {
   const float w = static_cast<float>(Screen::width), h = BannerArea::kStandardHeight;
   root.transform.localPosition = {0, static_cast<float>(Screen::height) - h, 0};
   root.transform.size = {w, h};
-  root.AddComponent<Image>().color = Look::Paper;
+  Fill(root, Look::Paper);
   Words(root, "TestBannerTitle", 0, 14, w, 70, "Test banner", 46, Look::Ink, true);
   Words(root, "TestBannerUnit", 0, 84, w, 50, "mobile ad network \u00b7 " + unit, 30, Look::Quiet);
 }

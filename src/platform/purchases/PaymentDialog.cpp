@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/ui/Image.h"
 #include "platform/ui/OverlayParts.h"
 
 namespace hatchery::purchases {
@@ -12,7 +11,7 @@ bool PaymentDialog::Open(const Product& product, std::function<void(Answer)> ans
   answered_ = std::move(answered);
   auto build = [this, product](GameObject& root) {
     using namespace overlay;
-    root.AddComponent<Image>().color = Look::Dim;
+    Fill(root, Look::Dim);
     const float w = 840, h = 660;
     GameObject& card = Area(root, "TestPaymentCard", (root.transform.size.x - w) / 2,
                             (root.transform.size.y - h) / 2, w, h, Look::Card);

@@ -8,7 +8,7 @@
 
 namespace hatchery {
 
-// A UI picture or a plain coloured rectangle (empty sprite); fillAmount draws a bar filled from the left.
+// A UI picture (no sprite: nothing is drawn); fillAmount draws a bar filled from the left.
 class Image : public Component {
  public:
   Sprite sprite;

@@ -6,15 +6,24 @@
 
 namespace hatchery::overlay {
 
+namespace {
+Image& Picture(GameObject& o, std::string_view sprite, Color color) {
+  auto& image = o.AddComponent<Image>();
+  image.sprite = Sprite{std::string(sprite)};
+  image.color = color;
+  image.preserveAspect = false;
+  return image;
+}
+}  // namespace
+
+void Fill(GameObject& object, Color color) { Picture(object, kPlainRectangle, color); }
+
 GameObject& Area(GameObject& parent, std::string name, float x, float y, float w, float h, Color color,
                  bool rounded) {
   GameObject& o = parent.AddChild(std::move(name));
   o.transform.localPosition = {x, y, 0};
   o.transform.size = {w, h};
-  auto& image = o.AddComponent<Image>();
-  image.sprite = Sprite{rounded ? "Rounded" : ""};
-  image.color = color;
-  image.preserveAspect = false;
+  Picture(o, rounded ? "Rounded" : kPlainRectangle, color);
   return o;
 }
 

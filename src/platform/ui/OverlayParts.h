@@ -21,6 +21,8 @@ inline constexpr Color Stop = Color::FromBytes(210, 60, 60);
 inline constexpr Color Quiet = Color::FromBytes(110, 110, 125);
 }  // namespace Look
 
+// Fills the object itself with a plain rectangle of the colour.
+void Fill(GameObject& object, Color color);
 // A filled area: a plain rectangle, or a rounded card.
 GameObject& Area(GameObject& parent, std::string name, float x, float y, float w, float h, Color color,
                  bool rounded = true);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace hatchery {
 
@@ -10,5 +11,8 @@ struct Sprite {
   bool empty() const { return name.empty(); }
   friend bool operator==(const Sprite&, const Sprite&) = default;
 };
+
+// The picture of a plain filled rectangle in the image's colour.
+inline constexpr std::string_view kPlainRectangle = "Rectangle";
 
 }  // namespace hatchery
