@@ -67,7 +67,7 @@ void sLeaderboardManager::WriteDataOnLeaderboard() {
     Log::Info("");
     return;
   }
-  const sLeaderboardData& record = *LeaderboardData;
+  const sLeaderboardReply& record = *LeaderboardData;
   for (int k = kLast; k >= 0; --k) {
     const std::size_t i = At(k);
     if (record.dTopPlayersNames.size() <= i || record.dTopPlayersLevels.size() <= i ||

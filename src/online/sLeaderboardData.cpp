@@ -5,13 +5,16 @@
 namespace hatchery {
 
 sLeaderboardData::sLeaderboardData()
-    : dTopPlayersNames(sLeaderboardManager::fackeTopPlayersNames.begin(),
-                       sLeaderboardManager::fackeTopPlayersNames.end()),
-      dTopPlayersLevels(sLeaderboardManager::fackeTopPlayersLevels.begin(),
-                        sLeaderboardManager::fackeTopPlayersLevels.end()),
-      dTopPlayersCoinsPerSeconde(sLeaderboardManager::fackeTopPlayersCoinsPerSeconde.begin(),
-                                 sLeaderboardManager::fackeTopPlayersCoinsPerSeconde.end()),
-      dTopPlayersRebirths(sLeaderboardManager::fackeTopPlayersRebirths.begin(),
-                          sLeaderboardManager::fackeTopPlayersRebirths.end()) {}
+    : dTopPlayersNames(sLeaderboardManager::fackeTopPlayersNames),
+      dTopPlayersLevels(sLeaderboardManager::fackeTopPlayersLevels),
+      dTopPlayersCoinsPerSeconde(sLeaderboardManager::fackeTopPlayersCoinsPerSeconde),
+      dTopPlayersRebirths(sLeaderboardManager::fackeTopPlayersRebirths) {}
+
+sLeaderboardReply::sLeaderboardReply(const sLeaderboardData& record)
+    : dTopPlayersNames(record.dTopPlayersNames.begin(), record.dTopPlayersNames.end()),
+      dTopPlayersLevels(record.dTopPlayersLevels.begin(), record.dTopPlayersLevels.end()),
+      dTopPlayersCoinsPerSeconde(record.dTopPlayersCoinsPerSeconde.begin(),
+                                 record.dTopPlayersCoinsPerSeconde.end()),
+      dTopPlayersRebirths(record.dTopPlayersRebirths.begin(), record.dTopPlayersRebirths.end()) {}
 
 }  // namespace hatchery

@@ -1,20 +1,23 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
 namespace hatchery {
 
-// The leaderboard record, as stored at LeaderBoardCPR.json: 100 rows as four parallel arrays, row 0
-// the top. Levels and multipliers are decimal integer texts, coin rates are without the multiplier.
-// Made as a snapshot of the leaderboard's mirror arrays, taken when the record is made; the JSON
-// text is written when the record is sent, so a record made right before sending carries the mirror
-// as it then stands.
-class sLeaderboardData {
- public:
-  std::vector<std::string> dTopPlayersNames;
-  std::vector<std::string> dTopPlayersLevels;
-  std::vector<float> dTopPlayersCoinsPerSeconde;
-  std::vector<std::string> dTopPlayersRebirths;
+// The leaderboard, as stored at LeaderBoardCPR.json and read and written whole: 100 rows, row 0 the
+// top, row k being element k of the four arrays. Levels and multipliers are decimal integer texts;
+// the coin rate is without the multiplier. A record is made as a snapshot of the leaderboard's mirror
+// (100 empty rows until a download has been copied); its JSON text is written when it is sent, so a
+// record made right before sending carries the mirror as it then stands.
+struct sLeaderboardData {
+  static constexpr std::size_t kRows = 100;
+  static constexpr const char* kNoPlayer = "No Player";
+
+  std::array<std::string, kRows> dTopPlayersNames;
+  std::array<std::string, kRows> dTopPlayersLevels;
+  std::array<float, kRows> dTopPlayersCoinsPerSeconde{};
+  std::array<std::string, kRows> dTopPlayersRebirths;
 
   sLeaderboardData();  // the mirror as it stands
 
@@ -25,16 +28,23 @@ class sLeaderboardData {
     field("dTopPlayersCoinsPerSeconde", self.dTopPlayersCoinsPerSeconde);
     field("dTopPlayersRebirths", self.dTopPlayersRebirths);
   }
-
- protected:
-  struct Unfilled {};
-  explicit sLeaderboardData(Unfilled) {}
 };
 
-// The same record as it is read from the database: an array the text lacks stays empty (rather than
-// taking the mirror's rows), so the copy sees that it is missing.
-struct sLeaderboardReply : sLeaderboardData {
-  sLeaderboardReply() : sLeaderboardData(Unfilled{}) {}
+// The same record as the leaderboard's download reads it: each array at the length the text gives,
+// and empty when the text lacks it, so that the copy can stop at the first row the text does not give.
+struct sLeaderboardReply {
+  std::vector<std::string> dTopPlayersNames;
+  std::vector<std::string> dTopPlayersLevels;
+  std::vector<float> dTopPlayersCoinsPerSeconde;
+  std::vector<std::string> dTopPlayersRebirths;
+
+  sLeaderboardReply() = default;
+  explicit sLeaderboardReply(const sLeaderboardData& record);
+
+  template <class Self, class Field>
+  static void Fields(Self& self, Field&& field) {
+    sLeaderboardData::Fields(self, field);
+  }
 };
 
 }  // namespace hatchery

@@ -25,11 +25,11 @@ constexpr int kConflictRetries = 3;
 HATCHERY_RESET_STATICS(sLeaderboardManager);
 
 void sLeaderboardManager::ResetStatics() {
-  TopPlayersNames = FilledArray<std::string, kRows>("No Player");
+  TopPlayersNames = FilledArray<std::string, kRows>(sLeaderboardData::kNoPlayer);
   TopPlayersLevels.fill(0);
   TopPlayersCoinsPerSeconde.fill(0);
   TopPlayersRebirths = FilledArray<int, kRows>(1);
-  fackeTopPlayersNames = FilledArray<std::string, kRows>("No Player");
+  fackeTopPlayersNames = FilledArray<std::string, kRows>(sLeaderboardData::kNoPlayer);
   fackeTopPlayersLevels = FilledArray<std::string, kRows>("0");
   fackeTopPlayersCoinsPerSeconde.fill(0);
   fackeTopPlayersRebirths = FilledArray<std::string, kRows>("1");

@@ -19,17 +19,18 @@ namespace hatchery {
 // ranked and sent again, a few times at most, so that neither player's row is lost.
 class sLeaderboardManager : public Component {
  public:
-  static constexpr int kRows = 100;
+  static constexpr int kRows = static_cast<int>(sLeaderboardData::kRows);
   static constexpr int kRefreshSeconds = 120;  // the cool-down a refresh starts
 
   // The table, process-wide; row 0 is the top.
-  static inline std::array<std::string, kRows> TopPlayersNames = FilledArray<std::string, kRows>("No Player");
+  static inline std::array<std::string, kRows> TopPlayersNames =
+      FilledArray<std::string, kRows>(sLeaderboardData::kNoPlayer);
   static inline std::array<int, kRows> TopPlayersLevels{};
   static inline std::array<float, kRows> TopPlayersCoinsPerSeconde{};
   static inline std::array<int, kRows> TopPlayersRebirths = FilledArray<int, kRows>(1);
   // The same rows in the record's form, as the last ranking left them: what an upload sends.
   static inline std::array<std::string, kRows> fackeTopPlayersNames =
-      FilledArray<std::string, kRows>("No Player");
+      FilledArray<std::string, kRows>(sLeaderboardData::kNoPlayer);
   static inline std::array<std::string, kRows> fackeTopPlayersLevels = FilledArray<std::string, kRows>("0");
   static inline std::array<float, kRows> fackeTopPlayersCoinsPerSeconde{};
   static inline std::array<std::string, kRows> fackeTopPlayersRebirths = FilledArray<std::string, kRows>("1");
@@ -79,10 +80,11 @@ class sLeaderboardManager : public Component {
   void Downloaded(const std::string& body, std::string etag, bool copyAtOnce);
   void Uploaded(long status);
 
-  std::optional<sLeaderboardData> LeaderboardData = sLeaderboardData();  // the last download
-  std::string downloadTag_;                                              // the ETag of LeaderboardData
-  std::string rankedTag_;  // the ETag of the download the table was last copied from
-  int conflicts_ = 0;      // uploads refused since the player's last download because the table changed
+  std::optional<sLeaderboardReply> LeaderboardData{
+      sLeaderboardReply(sLeaderboardData())};  // the last download
+  std::string downloadTag_;                    // the ETag of LeaderboardData
+  std::string rankedTag_;                      // the ETag of the download the table was last copied from
+  int conflicts_ = 0;  // uploads refused since the player's last download because the table changed
   Lifetime lifetime_;
 };
 
