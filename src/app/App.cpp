@@ -136,6 +136,8 @@ bool App::PollEvents() {
           SDL_GetRendererOutputSize(renderer_, &w, &h);
           viewport_.Fit(w, h);
         }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::inFront = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::inFront = false;
         break;
       case SDL_MOUSEMOTION: {
         // Mouse coordinates are in window points; the renderer may have more pixels (high DPI).

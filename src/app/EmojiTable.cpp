@@ -101,6 +101,8 @@ std::uint32_t EmojiFor(std::string_view spriteName) {
       {"Gift", 0x1F381},
       {"Wake", 0x23F0},
       {"Coins", 0x1F4B0},
+      {"Chat", 0x1F4AC},
+      {"Video", 0x1F3AC},
       {"Refresh", 0x1F504},
       {"Offline", 0x1F4E1},
       {"NewVersion", 0x1F195},

@@ -91,7 +91,7 @@ bool PictureMaker::IsDrawn(std::string_view name) {
   return EggIndex(name) >= 0 || Indexed(name, "WorldBG") >= 0 || Indexed(name, "WorldFront") >= 0 ||
          Indexed(name, "TierMark") >= 2 || name == "LegendaryCard" || name == "MythicCard" ||
          name == "VIPCard" || name == "Unknow" || name == "EmptySVGimage" || name == "Boost3Eggs" ||
-         name == "Rounded" || name == "RoundedOutline";
+         name == "Rounded" || name == "RoundedOutline" || name == "Glow";
 }
 
 SDL_Surface* PictureMaker::Draw(std::string_view name, int w, int h) {
@@ -107,6 +107,7 @@ SDL_Surface* PictureMaker::Draw(std::string_view name, int w, int h) {
   if (name == "Unknow") return EmptySlot(false, w, h);
   if (name == "EmptySVGimage") return EmptySlot(true, w, h);
   if (name == "Boost3Eggs") return ThreeEggs(w, h);
+  if (name == "Glow") return Glow(w, h);
   return RoundedBox(name == "RoundedOutline", w, h, std::fmin(w, h) * 0.18f);
 }
 
@@ -278,6 +279,20 @@ SDL_Surface* PictureMaker::RoundedBox(bool outline, int w, int h, float radius) 
       float cover = Cover(dist);
       if (outline) cover *= 1.0f - Cover(dist + std::fmax(3.0f, rad * 0.25f));
       if (cover > 0) row[x] = Pack({255, 255, 255, static_cast<Uint8>(255 * cover)});
+    }
+  }
+  return s;
+}
+
+// A warm halo that fades out from the centre: the "Effects" material's glow behind a picture.
+SDL_Surface* PictureMaker::Glow(int w, int h) {
+  SDL_Surface* s = NewSurface(w, h);
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* row = Row(s, y);
+    for (int x = 0; x < w; ++x) {
+      const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+      const float fade = 1.0f - std::sqrt(dx * dx + dy * dy);
+      if (fade > 0) row[x] = Pack({255, 214, 90, static_cast<Uint8>(255 * std::fmin(1.0f, 1.6f * fade))});
     }
   }
   return s;

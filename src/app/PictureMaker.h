@@ -39,6 +39,7 @@ class PictureMaker {
   SDL_Surface* EmptySlot(bool dashed, int w, int h);
   SDL_Surface* ThreeEggs(int w, int h);
   SDL_Surface* TierMark(int tier, int w, int h);
+  SDL_Surface* Glow(int w, int h);
   SDL_Surface* Yellow(std::string_view species);
   SDL_Surface* EmojiScaled(std::uint32_t cp, int size);
   void Stamp(SDL_Surface* dst, SDL_Surface* src, int cx, int cy, int size);

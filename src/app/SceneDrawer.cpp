@@ -95,6 +95,13 @@ bool SceneDrawer::DrawImage(const Image& img, const DrawItem& item, const Viewpo
   return Fill(r, img.color, vp);
 }
 
+bool SceneDrawer::Glow(const DrawItem& item, const Viewport& vp) {
+  DrawItem halo = item;
+  const float grow = std::min(item.rect.w, item.rect.h) * 0.18f;
+  halo.rect = {item.rect.x - grow, item.rect.y - grow, item.rect.w + 2 * grow, item.rect.h + 2 * grow};
+  return Picture("Glow", Color::White(), false, 1, false, halo, vp);
+}
+
 void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused,
                        bool caretOn) {
   const Rect canvas{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
@@ -119,6 +126,7 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
     for (auto& comp : o.components()) {
       if (!comp->enabled()) continue;
       if (auto* img = dynamic_cast<Image*>(comp.get())) {
+        if (img->material.name == "Effects") drew = Glow(item, vp) || drew;
         drew = DrawImage(*img, item, vp) || drew;
       } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get())) {
         drew = Picture(sr->sprite.name, sr->color, true, 1, sr->flipX, item, vp) || drew;

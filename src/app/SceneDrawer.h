@@ -42,6 +42,7 @@ class SceneDrawer {
   bool Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
   SDL_Texture* RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp, bool outline);
   bool DrawImage(const Image& img, const DrawItem& item, const Viewport& vp);
+  bool Glow(const DrawItem& item, const Viewport& vp);  // behind a picture of the "Effects" material
 
   SDL_Renderer* renderer_;
   SpriteCatalogue& sprites_;

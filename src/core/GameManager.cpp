@@ -23,6 +23,10 @@ HATCHERY_RESET_STATICS(GameManager);
 void GameManager::ResetStatics() {
   MultCoins = 1.0f;
   timer = 0;
+  Review.clear();
+  DateString.clear();
+  FullDate.clear();
+  HHH = MMM = SSS = 0;
 }
 
 void GameManager::Awake() {
@@ -41,7 +45,7 @@ void GameManager::Start() {
   DisplayScratchesRedCircle();
   setNEXTlevelEXP();
   GameManagerStandIn::FirstSave(*this);
-  GameManagerStandIn::SocialMediaMarks(*this);
+  SocialMediaRewardsTrueOrFalse();
 }
 
 void GameManager::ExtendNameHistory() {
@@ -56,7 +60,7 @@ void GameManager::RecordRegion() {
 
 void GameManager::Update() {
   IdleTimer();
-  GameManagerStandIn::RatingCheck(*this);
+  Updaterate();
 }
 
 void GameManager::EverySecondeRealGM() {

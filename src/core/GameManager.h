@@ -1,21 +1,30 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace hatchery {
 
 // Runs the game scene as a whole: start-up, the one-second tick, the scratch badge, world pictures,
-// pointer-mode buttons and the idle timer.
+// pointer-mode buttons and the idle timer; and the engagement side: the rating prompt, reviews and
+// the social-media rewards (defined in rewards/).
 class GameManager : public Component {
  public:
   static inline float MultCoins = 1.0f;  // the tap multiplier
   static inline float timer = 0;         // seconds since the last pointer movement
+  static inline std::string Review;      // the review being sent
+  static inline std::string DateString;  // the time script's reply for the review
+  static inline std::string FullDate;    // the time script's reply for the social check
+  // The time of day of the latest reading for the social check.
+  static inline int HHH = 0, MMM = 0, SSS = 0;
 
   // Set in the scene.
   GameObject* StartingPanel = nullptr;
@@ -30,7 +39,25 @@ class GameManager : public Component {
   GameObject* LuckyMan = nullptr;
   GameObject* LuckyManLite = nullptr;
   float timeOut = 20;  // idle seconds before an interstitial may be shown
-  bool bl = true;      // the rating prompt's
+  bool bl = true;      // the rating prompt acts at most once per load of the scene
+
+  // The rating prompt and the review panel.
+  GameObject* DoYouLikeTheGame = nullptr;
+  Text* YouHavePlayedFor10Minutes = nullptr;
+  GameObject* RateUsPanel = nullptr;
+  InputField* inputReview = nullptr;
+  // The social check's panel and the reward panel, and the markers of the two links.
+  GameObject* SocialsMediaCheckingPanel = nullptr;
+  Text* TxSocialsMediaCheckingPanel = nullptr;
+  GameObject* SocialsMediaCheckingLoadingIMG = nullptr;
+  GameObject* SocialsMediaCheckingInvalidIMG = nullptr;
+  GameObject* SocialsMediaCheckingTrueIMG = nullptr;
+  GameObject* GemsRewardPanel = nullptr;
+  Text* TxGemsRewardPanel = nullptr;
+  GameObject* Gems3discordRewarded = nullptr;
+  GameObject* Gems3discordReward = nullptr;
+  GameObject* Gems3youtubeRewarded = nullptr;
+  GameObject* Gems3youtubeReward = nullptr;
 
   void Awake() override;
   // The start-up sequence.
@@ -50,6 +77,27 @@ class GameManager : public Component {
   void TimerTo0();
   void OpenLINK(std::string_view address);
 
+  // The rating prompt's check, at the end of every frame.
+  void Updaterate();
+  void OnClickNotLikeTheGame();
+  void OnClickLikeTheGame();
+  void OnClickGet10GemsForLikingTheGame();
+  // The review upload.
+  void SendReviwe1();
+  Routine GetDate();
+  void SendReviwe2();
+  // The social-media rewards: "Discord" or "YouTube".
+  void OnClickSocialMedia(std::string_view which);
+  Routine OpenDiscord();
+  Routine OpenYouTube();
+  Routine GetDatee();
+  void GetDateStep2();
+  void TakeGemsfromRewardPanel();
+  void SocialMediaRewardsTrueOrFalse();
+
+  // The play-time seconds at which the prompt check acts: 600, 1200, 2400 ... 76800.
+  static bool IsRatingMark(int secondsPlayed);
+
   // The world of a coin multiplier: 1, 2, 4 ... 512 give 0 to 9, any other value 9.
   static int WorldIndex(int rebirths);
 
@@ -63,6 +111,8 @@ class GameManager : public Component {
   void IdleTimer();
   const Sprite& WorldBackground(int k) const;
   const Sprite& WorldFront(int k) const;
+  // One social check: its link setting, its flag and its markers.
+  Routine SocialCheck(std::string linkSetting, bool& flag);
 };
 
 }  // namespace hatchery

@@ -37,4 +37,14 @@ std::string ActivePlayerOfKey(int year, int month, std::string_view key) {
   return NodeOfKey("AFKplayers/" + Month(year, month), key);
 }
 
+std::string Review(std::string_view date, std::string_view time, std::string_view name) {
+  return "Reviews/" + PathKey(date) + "/" + PathKey(std::string(time) + "_" + std::string(name)) + ".json";
+}
+
+std::string PurchaseHistory(std::string_view date, std::string_view time, std::string_view name,
+                            std::string_view price) {
+  const std::string last = std::string(time) + "_" + std::string(name) + "_''" + std::string(price) + "''";
+  return "PurchaseHistory/" + PathKey(date) + "/" + PathKey(last) + ".json";
+}
+
 }  // namespace hatchery::CloudPaths

@@ -27,6 +27,14 @@ std::string PlayerOfKey(std::string_view key);
 std::string EggsOfKey(std::string_view key);
 std::string ActivePlayerOfKey(int year, int month, std::string_view key);
 
+// The uploads' nodes keep the name as typed, not lower-cased: the date as received, then one segment
+// of the time of day ("h:m:s"), the name and, for a purchase, the price between two pairs of
+// apostrophes. Each is one percent-encoded segment.
+std::string Review(std::string_view date, std::string_view time, std::string_view name);
+// Reviews/<date>/<time>_<name>.json
+std::string PurchaseHistory(std::string_view date, std::string_view time, std::string_view name,
+                            std::string_view price);  // PurchaseHistory/<date>/<time>_<name>_''<price>''.json
+
 }  // namespace CloudPaths
 
 }  // namespace hatchery

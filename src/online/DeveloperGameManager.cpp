@@ -8,7 +8,6 @@
 #include "online/CloudPaths.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneRefs.h"
-#include "platform/text/NumberParse.h"
 #include "platform/text/NumberText.h"
 
 namespace hatchery {
@@ -56,10 +55,10 @@ void DeveloperGameManager::SaveNewData() {
   InputField& password = RequireField(Password, "Password");
   const std::string email = RequireField(Email, "Email").text;
   const std::string role = RequireField(Role, "Role").text;
-  const std::optional<float> coins = NumberParse::Float(RequireField(Coins, "Coins").text);
-  const std::optional<float> exp = NumberParse::Float(RequireField(EXP, "EXP").text);
-  const std::optional<float> gems = NumberParse::Float(RequireField(Gems, "Gems").text);
-  const std::optional<int> level = NumberParse::Int(RequireField(Level, "Level").text);
+  const std::optional<float> coins = NumberText::ParseFloat(RequireField(Coins, "Coins").text);
+  const std::optional<float> exp = NumberText::ParseFloat(RequireField(EXP, "EXP").text);
+  const std::optional<float> gems = NumberText::ParseFloat(RequireField(Gems, "Gems").text);
+  const std::optional<int> level = NumberText::ParseInt(RequireField(Level, "Level").text);
   if (!coins || !exp || !gems || !level) return;
   if (!password.text.empty()) {
     std::optional<std::string> hash = AccountPassword::Hash(password.text);

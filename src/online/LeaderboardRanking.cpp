@@ -7,7 +7,6 @@
 #include "online/sLeaderboardManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneRefs.h"
-#include "platform/text/NumberParse.h"
 #include "platform/text/NumberText.h"
 
 namespace hatchery {
@@ -20,7 +19,7 @@ constexpr int kPassFailures = 3;
 // A level or multiplier text; the empty text is how a missing one reads, and counts as 0.
 std::optional<int> RowNumber(const std::string& text) {
   if (text.empty()) return 0;
-  return NumberParse::Int(text);
+  return NumberText::ParseInt(text);
 }
 
 // To the nearest whole number, halves to the even neighbour; none outside the 64-bit integers.

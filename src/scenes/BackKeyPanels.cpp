@@ -10,6 +10,7 @@ const std::vector<BackKeyPanel>& BackKeyPanels() {
       {&DeviceBackButton::RebirthsPanel, "RebirthsPanel"},
       {&DeviceBackButton::EggsBuyPanel, "EggsBuyPanel"},
       {&DeviceBackButton::ScratchPanel, "ScratchPanel"},
+      {&DeviceBackButton::StorePanel, "StorePanel"},
       {&DeviceBackButton::LeaderBoardPanel, "LeaderBoardPanel"},
   };
   return panels;

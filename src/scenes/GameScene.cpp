@@ -47,6 +47,9 @@ void BuildGameScene(Scene& scene) {
   BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildStorePanel(parts);
+  BuildSocialPanels(parts);
+  BuildRatingPrompt(parts);
   BuildLeaderboard(parts);
   BuildDeveloperTools(parts);
   BuildTutorial(parts);

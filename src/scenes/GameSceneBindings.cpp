@@ -21,6 +21,7 @@
 #include "scenes/DeveloperBindings.h"
 #include "scenes/LeaderboardBindings.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/RewardsBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -56,6 +57,7 @@ Section BottomBar() {
           {{"EggsButt"}, {ShowPanel("EggsBuyPanel")}},
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
+          {{"StoreButt"}, {ShowPanel("StorePanel")}},
           {{"BoardButt"}, {ShowPanel("LeaderBoardPanel")}},
       }};
 }
@@ -143,6 +145,7 @@ BindingTable PartSections() {
 
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
+  for (Section& section : RewardsSections()) table.push_back(std::move(section));
   AddTutorialSteps(table);
   return table;
 }

@@ -58,6 +58,9 @@ void BuildScratchPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);       // needs the pets panel
 void BuildManager(GameSceneParts& parts);         // needs the world, the bottom bar's second row
                                                   // and the scratch panel
+void BuildStorePanel(GameSceneParts& parts);      // needs the manager and the bottom bar's second row
+void BuildRatingPrompt(GameSceneParts& parts);    // needs the manager
+void BuildSocialPanels(GameSceneParts& parts);    // needs the manager
 void BuildLeaderboard(GameSceneParts& parts);     // needs the bottom bar's second row
 void BuildDeveloperTools(GameSceneParts& parts);  // needs the world
 

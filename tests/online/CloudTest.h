@@ -42,16 +42,6 @@ class CloudTest : public EngineTest {
     return *saving;
   }
 
-  // Frames until `done` holds; requests answer in real time, frames run in game time.
-  bool FramesUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   bool AllAnswered() {
     return FramesUntil(
         [] { return HttpClient::Instance().InFlight() == 0 && OrderedWrites::Instance().Idle(); });

@@ -29,6 +29,7 @@
 #include "rewards/ObjReward.h"
 #include "rewards/RewardHider.h"
 #include "rewards/sScratchPanel.h"
+#include "rewards/sStore.h"
 
 namespace hatchery {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
   auto& clock = ComponentOf<GetCurrentTime>("GameManager");
   auto& scratch = ComponentOf<sScratchPanel>("ScratchPanel");
   auto& board = ComponentOf<ObjReward>("RewardBoard");
+  auto& store = ComponentOf<sStore>("StorePanel");
   std::vector<std::pair<const char*, const void*>> refs = {
       {"Pets.PanelPetName", pets.PanelPetName},
       {"Pets.EquipButt", pets.EquipButt},
@@ -192,6 +194,7 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"DeviceBackButton.RebirthsPanel", back.RebirthsPanel},
       {"DeviceBackButton.EggsBuyPanel", back.EggsBuyPanel},
       {"DeviceBackButton.ScratchPanel", back.ScratchPanel},
+      {"DeviceBackButton.StorePanel", back.StorePanel},
       {"GetCurrentTime.ScratchPanel", clock.ScratchPanel},
       {"GetCurrentTime.oResetScratchPanel", clock.oResetScratchPanel},
       {"sScratchPanel.TxScratchTimeCountDown", scratch.TxScratchTimeCountDown},
@@ -209,6 +212,36 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"ObjReward.TxReward0to16", board.TxReward0to16},
       {"ObjReward.RewardHider", board.RewardHider},
       {"ObjReward.MythicPetRewardPanel", board.MythicPetRewardPanel},
+      {"GameManager.DoYouLikeTheGame", gm.DoYouLikeTheGame},
+      {"GameManager.YouHavePlayedFor10Minutes", gm.YouHavePlayedFor10Minutes},
+      {"GameManager.RateUsPanel", gm.RateUsPanel},
+      {"GameManager.inputReview", gm.inputReview},
+      {"GameManager.SocialsMediaCheckingPanel", gm.SocialsMediaCheckingPanel},
+      {"GameManager.TxSocialsMediaCheckingPanel", gm.TxSocialsMediaCheckingPanel},
+      {"GameManager.SocialsMediaCheckingLoadingIMG", gm.SocialsMediaCheckingLoadingIMG},
+      {"GameManager.SocialsMediaCheckingInvalidIMG", gm.SocialsMediaCheckingInvalidIMG},
+      {"GameManager.SocialsMediaCheckingTrueIMG", gm.SocialsMediaCheckingTrueIMG},
+      {"GameManager.GemsRewardPanel", gm.GemsRewardPanel},
+      {"GameManager.TxGemsRewardPanel", gm.TxGemsRewardPanel},
+      {"GameManager.Gems3discordRewarded", gm.Gems3discordRewarded},
+      {"GameManager.Gems3discordReward", gm.Gems3discordReward},
+      {"GameManager.Gems3youtubeRewarded", gm.Gems3youtubeRewarded},
+      {"GameManager.Gems3youtubeReward", gm.Gems3youtubeReward},
+      {"sStore.item100", store.item100},
+      {"sStore.item220", store.item220},
+      {"sStore.item450", store.item450},
+      {"sStore.item1000", store.item1000},
+      {"sStore.item2200", store.item2200},
+      {"sStore.item5000", store.item5000},
+      {"sStore.Price100", store.Price100},
+      {"sStore.Price220", store.Price220},
+      {"sStore.Price450", store.Price450},
+      {"sStore.Price1000", store.Price1000},
+      {"sStore.Price2200", store.Price2200},
+      {"sStore.Price5000", store.Price5000},
+      {"sStore.SuccessfulPurchasePanel", store.SuccessfulPurchasePanel},
+      {"sStore.TxPurchaseAmount", store.TxPurchaseAmount},
+      {"sStore.TxPurchaseProblem", store.TxPurchaseProblem},
   };
   for (std::size_t i = 0; i < 16; ++i) {
     refs.push_back({"ObjReward.RewardSlots", board.RewardSlots[i]});

@@ -46,7 +46,7 @@ void EngineTest::Frames(int count, float dt) {
 }
 
 bool EngineTest::FramesUntil(const std::function<bool()>& done, float dt) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
     Frames(1, dt);

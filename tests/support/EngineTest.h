@@ -22,7 +22,7 @@ class EngineTest : public ::testing::Test {
   void Frames(int count, float dt = 1.0f / 30);
   void RunFor(float seconds) { Engine::Get().RunFor(seconds); }
   // Frames of dt until `done` holds, for an answer that comes in real time (a request to the local
-  // services) while the frames run in game time; false after 20 s.
+  // services) while the frames run in game time; false after 30 s.
   bool FramesUntil(const std::function<bool()>& done, float dt = 1.0f / 30);
   bool LogContains(const std::string& part) const;
   // An object of the active scene, hidden or not; a missing one is a missing-object error.

@@ -1,14 +1,8 @@
 #include "platform/purchases/PurchaseButton.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
 
 namespace hatchery::purchases {
-
-void PurchaseButton::Start() {
-  gameObject().RequireComponent<Button>().AddListener(lifetime_.Guard([this] { Buy(); }));
-}
 
 void PurchaseButton::Buy() {
   const std::string what = "purchase of " + productId;

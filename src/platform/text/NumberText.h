@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace hatchery {
 
@@ -11,6 +13,11 @@ std::string F2(double value);       // two decimals, no grouping: 1234.57
 std::string General(float value);   // up to seven significant digits, no trailing zeros: 1.1, 1.234568E+07
 std::string General(double value);  // up to fifteen significant digits
 std::string Integer(long long value);
+// A 32-bit decimal integer with optional sign and surrounding white space, as a typed or received
+// number text is read; none for anything else (out of range included).
+std::optional<int> ParseInt(std::string_view text);
+// A decimal number ("1.5", "-2", "3e6") read the same way, in every culture; finite values only.
+std::optional<float> ParseFloat(std::string_view text);
 }  // namespace NumberText
 
 }  // namespace hatchery

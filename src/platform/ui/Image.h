@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/Sprite.h"
 
 namespace hatchery {
@@ -13,6 +14,7 @@ class Image : public Component {
  public:
   Sprite sprite;
   Color color = Color::White();
+  Material material;
   bool preserveAspect = true;
   float fillAmount() const { return fill_; }
   void SetFillAmount(float amount) { fill_ = std::clamp(amount, 0.0f, 1.0f); }

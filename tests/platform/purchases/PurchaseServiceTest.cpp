@@ -25,12 +25,12 @@ class PurchasesTest : public StandInFixture {
     PurchaseService::Instance().Initialize(
         {{"gems.10", "10 gems", "2,29 USD"}, {"gems.50", "50 gems", "8,99 USD"}});
     button = AddButton("BuyGems10", "gems.10");
-    Frames(1);  // the button starts
+    Frames(1);
   }
   PurchaseButton* AddButton(const std::string& name, const std::string& productId) {
     GameObject& o = Engine::Get().activeScene()->CreateObject(name);
-    o.AddComponent<Button>();
     auto& b = o.AddComponent<PurchaseButton>();
+    o.AddComponent<Button>().AddListener([&b] { b.Buy(); });  // as the scene's bindings wire it
     b.productId = productId;
     b.onPurchaseComplete.push_back([this](const Product* p) { trace.push_back("completed " + p->id); });
     b.onPurchaseFailed.push_back([this](const Product* p, PurchaseFailure why) {

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text/NumberText.h"
 
@@ -109,6 +112,39 @@ TEST(NumberText, FixedTextsAgreeWithTheExactValueOverManyFloats) {
   }
   EXPECT_EQ(Oracle(0.125, 2, false), "0.13");
   EXPECT_EQ(Oracle(-2.5, 0, true), "-3");
+}
+
+TEST(NumberText, IntegersAreReadWithSignAndSpacesAndNothingElse) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"3", 3},
+      {" 42 ", 42},
+      {"+7", 7},
+      {"-0", 0},
+      {"09", 9},
+      {"-2147483648", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"4x", std::nullopt},
+      {"x4", std::nullopt},
+      {"1 2", std::nullopt},
+      {"+-1", std::nullopt},
+      {"1.5", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(NumberText::ParseInt(text), value) << '"' << text << '"';
+}
+
+TEST(NumberText, DecimalsAreReadInEveryCultureAndOnlyFiniteOnes) {
+  const std::vector<std::pair<std::string, std::optional<float>>> cases = {
+      {"1.5", 1.5f},          {" -2 ", -2.0f},           {"+.25", 0.25f},
+      {"3e6", 3e6f},          {"12345678", 12345678.0f}, {"1,5", std::nullopt},
+      {"", std::nullopt},     {"inf", std::nullopt},     {"nan", std::nullopt},
+      {"1e39", std::nullopt}, {"1.5.2", std::nullopt},   {"-", std::nullopt},
+      {".", std::nullopt},
+  };
+  for (const auto& [text, value] : cases)
+    EXPECT_EQ(NumberText::ParseFloat(text), value) << '"' << text << '"';
 }
 
 }  // namespace

@@ -40,17 +40,6 @@ class WebGetTest : public test::EngineTest {
     fetcher->out = &text;
   }
 
-  // Runs frames until `done` holds; requests answer in real time, frames in game time.
-  bool FramesUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   test::TestServer server;
   Fetcher* fetcher = nullptr;
   std::optional<std::string> text;
