@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameManagerStandIns.h"
 #include "core/GetCurrentTime.h"
 #include "core/VarCntrl.h"
 #include "pets/SlotsManager.h"
@@ -40,11 +39,11 @@ void GameManager::Start() {
   if (VarCntrl::tutorial) RequireField(tutorail, "tutorail").SetActive(true);
   ExtendNameHistory();
   Invoke("EverySecondeRealGM", 1.0f, [this] { EverySecondeRealGM(); });
-  GameManagerStandIn::ScheduleOfflineEarnings(*this);
+  Invoke("setofflineCoins", 1.5f, [this] { setofflineCoins(); });
   RecordRegion();
   DisplayScratchesRedCircle();
   setNEXTlevelEXP();
-  GameManagerStandIn::FirstSave(*this);
+  OnClickSaveButt();
   SocialMediaRewardsTrueOrFalse();
 }
 
@@ -59,6 +58,7 @@ void GameManager::RecordRegion() {
 }
 
 void GameManager::Update() {
+  if (offlineWaitsForDate_ && GetCurrentTime::HasDate()) PayOffline(offlineSaved_);
   IdleTimer();
   Updaterate();
 }

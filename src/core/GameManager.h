@@ -8,14 +8,15 @@
 #include "platform/engine/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace hatchery {
 
 // Runs the game scene as a whole: start-up, the one-second tick, the scratch badge, world pictures,
-// pointer-mode buttons and the idle timer; and the engagement side: the rating prompt, reviews and
-// the social-media rewards (defined in rewards/).
+// pointer-mode buttons, the idle timer, the offline earnings and the autosave cycle; and the engagement
+// side: the rating prompt, reviews and the social-media rewards (defined in rewards/).
 class GameManager : public Component {
  public:
   static inline float MultCoins = 1.0f;  // the tap multiplier
@@ -59,10 +60,24 @@ class GameManager : public Component {
   GameObject* Gems3youtubeRewarded = nullptr;
   GameObject* Gems3youtubeReward = nullptr;
 
+  // The offline earnings (set in the scene, except the numbers they compute).
+  Text* TxLvL = nullptr;
+  Slider* ReqUpPriceSlider = nullptr;
+  GameObject* OfflineTimePanel = nullptr;
+  Text* TxOfflineCoins = nullptr;
+  float Y = 0, M = 0, D = 0, h = 0, m = 0, s = 0;  // server clock minus saved clock, part by part
+  float OfflineSecondes = 0;
+  float OfflineMinetnes = 0;          // offline income ticks, at most 7200
+  GameObject* RewardPanel = nullptr;  // the boost reward panel
+  // The save button's idle and saving pictures, and the success text.
+  GameObject* NormalSaveIMG = nullptr;
+  GameObject* InSaveIMG = nullptr;
+  GameObject* TEXTSuccSAVE = nullptr;
+
   void Awake() override;
   // The start-up sequence.
   void Start() override;
-  // The idle timer.
+  // The idle timer; offline earnings that wait for the server date.
   void Update() override;
 
   void EverySecondeRealGM();
@@ -77,6 +92,16 @@ class GameManager : public Component {
   void TimerTo0();
   void OpenLINK(std::string_view address);
 
+  // Offline earnings: level and price bar, world pictures, then pay for the time away.
+  void setofflineCoins();
+  void ReceiveOfflineCoins();
+  void ReceiveReward();
+  // The autosave cycle: save, saving picture for 3 s, success text for 1 s, 3 s, save again.
+  void OnClickSaveButt();
+  void ResetSaveButt();
+  void HideTEXTSuccSAVE();
+  // The leaderboard's refresh cool-down, one second at a time down to 0.
+  void RefreshTimeEverySec();
   // The rating prompt's check, at the end of every frame.
   void Updaterate();
   void OnClickNotLikeTheGame();
@@ -111,6 +136,16 @@ class GameManager : public Component {
   void IdleTimer();
   const Sprite& WorldBackground(int k) const;
   const Sprite& WorldFront(int k) const;
+
+  // The saved clock, the time of the previous visit, as it was when the offline earnings fell due.
+  struct SavedClock {
+    int Y, M, D, h, m, s;
+  };
+  void PayOffline(const SavedClock& saved);
+  void OfflineLastEgg();
+  void ShowOfflineCoins();
+  bool offlineWaitsForDate_ = false;
+  SavedClock offlineSaved_{};
   // One social check: its link setting, its flag and its markers.
   Routine SocialCheck(std::string linkSetting, bool& flag);
 };

@@ -7,6 +7,7 @@
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/RowLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -47,11 +48,13 @@ void BuildGameScene(Scene& scene) {
   BuildScratchPanel(parts);
   BuildBottomBar(parts);
   BuildManager(parts);
+  BuildSaving(parts);
   BuildStorePanel(parts);
   BuildSocialPanels(parts);
   BuildRatingPrompt(parts);
   BuildLeaderboard(parts);
   BuildDeveloperTools(parts);
+  SpreadRow(*parts.bottomRow2);  // every part's button in it has room
   BuildTutorial(parts);
   BuildConnectivityCheck(scene);
   BuildBackKey(parts);

@@ -22,6 +22,7 @@
 #include "scenes/LeaderboardBindings.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/RewardsBindings.h"
+#include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -58,6 +59,7 @@ Section BottomBar() {
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
+          {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
           {{"BoardButt"}, {ShowPanel("LeaderBoardPanel")}},
       }};
 }
@@ -136,9 +138,19 @@ Section EggsPanel() {
 
 // Each part's own controls.
 BindingTable PartSections() {
-  return {IncomeBar(),           BottomBar(),         PetsPanel(),           PointerModeBar(),
-          LevelPanel(),          EggsPanel(),         StorePageLink(),       ScratchPanelBindings(),
-          LeaderboardBindings(), DeveloperBindings(), ConnectivityBindings()};
+  return {IncomeBar(),
+          BottomBar(),
+          PetsPanel(),
+          PointerModeBar(),
+          LevelPanel(),
+          EggsPanel(),
+          StorePageLink(),
+          ScratchPanelBindings(),
+          OfflinePanelBindings(),
+          RewardPanelBindings(),
+          LeaderboardBindings(),
+          DeveloperBindings(),
+          ConnectivityBindings()};
 }
 
 }  // namespace

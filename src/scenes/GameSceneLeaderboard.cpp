@@ -83,7 +83,7 @@ void BuildRefreshButton(GameObject& card, sLeaderboardManager& board) {
 }  // namespace
 
 void BuildLeaderboard(GameSceneParts& parts) {
-  IconButton(*parts.bottomRow2, "BoardButt", 726, 0, 160, 120, "BoardIcon", "Board");
+  IconButton(*parts.bottomRow2, "BoardButt", 540, 0, 160, 120, "BoardIcon", "Board");
 
   auto& board = parts.scene->CreateObject("LeaderboardManager").AddComponent<sLeaderboardManager>();
   GameObject& root = OverlayPanel(parts, "LeaderBoardPanel");

@@ -7,7 +7,6 @@
 #include "core/GetCurrentTime.h"
 #include "core/GetCurrentTimeTest.h"
 #include "platform/ui/ClickThrough.h"
-#include "scenes/CoverLiftStandIn.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/SceneKit.h"
 
@@ -37,7 +36,6 @@ void BuildManager(GameSceneParts& parts) {
   clock.ScratchPanel = parts.scratchPanel;
   clock.oResetScratchPanel = parts.scratchResetPanel;
   object.AddComponent<GetCurrentTimeTest>();
-  object.AddComponent<CoverLiftStandIn>().manager = &gm;
   SetWorldSprites(gm);
   gm.WorldBG = parts.worldBackground;
   gm.WorldTOP = parts.worldFront;

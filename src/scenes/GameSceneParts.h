@@ -61,6 +61,7 @@ void BuildManager(GameSceneParts& parts);         // needs the world, the bottom
 void BuildStorePanel(GameSceneParts& parts);      // needs the manager and the bottom bar's second row
 void BuildRatingPrompt(GameSceneParts& parts);    // needs the manager
 void BuildSocialPanels(GameSceneParts& parts);    // needs the manager
+void BuildSaving(GameSceneParts& parts);          // needs the manager, the head-up bar, the bottom bar
 void BuildLeaderboard(GameSceneParts& parts);     // needs the bottom bar's second row
 void BuildDeveloperTools(GameSceneParts& parts);  // needs the world
 

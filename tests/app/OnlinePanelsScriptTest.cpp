@@ -28,7 +28,7 @@ class OnlinePanelsScriptTest : public ProgramFixture {
   }
 };
 
-TEST_F(OnlinePanelsScriptTest, TheBoardOpensFromTheBottomBarAndClosesWithTheBackKey) {
+TEST_F(OnlinePanelsScriptTest, TheBoardOpensFromTheBottomBarAndItsRefreshStartsTheCountdown) {
   for (const char* window : {"540x960", "1080x1920"}) {
     SCOPED_TRACE(window);
     const ProgramRun run = Script(
@@ -39,6 +39,7 @@ TEST_F(OnlinePanelsScriptTest, TheBoardOpensFromTheBottomBarAndClosesWithTheBack
         "expect-text txTopPlayersNames0 No Player\nexpect-text txTopPlayersCoinsPerSeconde99 0/s\n"
         "expect-text TxRefreshTime 120\nexpect-hidden RefreshImage\n"
         "expect-min-text 14\n"
+        "click RefreshButt\nwait 1.5\nexpect-text TxRefreshTime 118\n"
         "key escape\nwait 0.2\nexpect-hidden LeaderBoardPanel",
         window);
     ExpectPassed(run);

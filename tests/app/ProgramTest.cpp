@@ -54,6 +54,24 @@ TEST_F(ProgramTest, ScriptBuysAndHatchesAnEggAndThePetShowsInTheGrid) {
   EXPECT_EQ(Inspect(shot).w, 540);
 }
 
+// The desktop program opens on a player without a name: the save button cycles, nothing is saved.
+TEST_F(ProgramTest, TheSaveButtonCyclesInTheWindowAndANamelessPlayerSavesNothing) {
+  const ProgramRun run = Script(
+      "wait 2\n"
+      "expect-active InSaveIMG\n"
+      "expect-hidden NormalSaveIMG\n"
+      "click SaveButt\n"
+      "wait 1.3\n"
+      "expect-active TEXTSuccSAVE\n"
+      "expect-active NormalSaveIMG\n"
+      "click SaveButt\n"
+      "wait 0.1\n"
+      "expect-hidden TEXTSuccSAVE\n"
+      "expect-active InSaveIMG");
+  ExpectPassed(run);
+  EXPECT_EQ(run.output.find("Post To Data Base"), std::string::npos) << run.output;
+}
+
 // A new player holds no scratch: the card opens, covered, and a click on a cell scratches nothing.
 TEST_F(ProgramTest, ScriptOpensTheScratchCardFromTheBottomBar) {
   const auto script = folder / "scratch.txt";

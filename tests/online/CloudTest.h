@@ -46,14 +46,6 @@ class CloudTest : public EngineTest {
     return FramesUntil(
         [] { return HttpClient::Instance().InFlight() == 0 && OrderedWrites::Instance().Idle(); });
   }
-  // Frames for a stretch of real time, so that requests which are out have time to arrive.
-  void FramesFor(std::chrono::milliseconds wall) {
-    const auto end = std::chrono::steady_clock::now() + wall;
-    while (std::chrono::steady_clock::now() < end) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
 
   // The stored text of a node, "null" when there is none.
   std::string Stored(const std::string& path) { return client->get("/db/" + path).body; }

@@ -241,29 +241,34 @@ TEST_F(LeaderboardTest, AMissingNodeIsASuccessfulDownloadThatCopiesNothing) {
   EXPECT_EQ(Stored("LeaderBoardCPR.json"), "null");
 }
 
-TEST_F(LeaderboardTest, RefreshWaitsForTheCoolDownAndThenDownloadsAgain) {
+TEST_F(LeaderboardTest, TheRefreshButtonStartsTheCoolDownAndDownloadsOnceItHasRunOut) {
   StoreBoard(test::BoardJson({}));
-  VarCntrl::RefreshTime = 5;
+  VarCntrl::RefreshTime = 3;
   OpenAndRank();
   Open("LeaderBoardPanel");
   const int downloads = Downloads();
-  EXPECT_EQ(Label("TxRefreshTime"), "5");
+  EXPECT_EQ(Label("TxRefreshTime"), "3");
   EXPECT_FALSE(Object("RefreshImage").activeSelf());
-  Click("RefreshButt");
-  StepFor(2);
-  EXPECT_EQ(Downloads(), downloads);
-  EXPECT_EQ(VarCntrl::RefreshTime, 5);
-
-  VarCntrl::RefreshTime = 0;
+  Click("RefreshButt");  // too early: it only starts the countdown
   StepFor(0.1f);
+  EXPECT_EQ(Label("TxRefreshTime"), "2");
+  Click("RefreshButt");  // a second press neither starts a second countdown nor speeds this one up
+  EXPECT_EQ(VarCntrl::RefreshTime, 2);
+  StepFor(1);
+  EXPECT_EQ(VarCntrl::RefreshTime, 1);
+  StepFor(1);
+  EXPECT_EQ(VarCntrl::RefreshTime, 0);
   EXPECT_EQ(Label("TxRefreshTime"), "");
   EXPECT_TRUE(Object("RefreshImage").activeSelf());
+  EXPECT_EQ(Downloads(), downloads);
+
   StoreBoard(test::BoardJson({{0, "newcomer", 77}}));
   Click("RefreshButt");
   EXPECT_EQ(VarCntrl::RefreshTime, Board::kRefreshSeconds);
   StepFor(2);
   EXPECT_EQ(Downloads(), downloads + 1);
   EXPECT_EQ(Label("txTopPlayersNames0"), "newcomer");
+  EXPECT_EQ(VarCntrl::RefreshTime, Board::kRefreshSeconds - 2) << "the chain that was running counts on";
 }
 
 TEST_F(LeaderboardTest, APassThatKeepsFailingIsRunAgainAFewTimesAndSendsNothing) {

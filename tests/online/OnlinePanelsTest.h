@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CloudTest.h"
+#include "core/GameManager.h"
 #include "online/DeveloperGameManager.h"
 #include "online/sDeletAFKplayers.h"
 #include "online/sLeaderboardManager.h"
@@ -24,6 +25,10 @@ inline void BuildOnlinePanels(Scene& scene) {
   parts.scene = &scene;
   parts.worldView = &scene.CreateObject("WorldView");
   parts.bottomRow2 = &scene.CreateObject("BottomRow2");
+  // The game manager's countdown of the refresh cool-down, without the rest of its start-up.
+  GameObject& manager = scene.CreateObject("GameManager");
+  manager.SetActive(false);
+  manager.AddComponent<GameManager>();
   scenes::BuildLeaderboard(parts);
   scenes::BuildDeveloperTools(parts);
   scenes::Wire(scene, scenes::LeaderboardBindings());

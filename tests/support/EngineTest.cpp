@@ -55,6 +55,14 @@ bool EngineTest::FramesUntil(const std::function<bool()>& done, float dt) {
   return true;
 }
 
+void EngineTest::FramesFor(std::chrono::milliseconds wall) {
+  const auto end = std::chrono::steady_clock::now() + wall;
+  while (std::chrono::steady_clock::now() < end) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 GameObject& EngineTest::Object(const std::string& name) {
   Scene* scene = Engine::Get().activeScene();
   GameObject* o = scene ? scene->FindIncludingInactive(name) : nullptr;

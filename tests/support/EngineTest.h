@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ class EngineTest : public ::testing::Test {
   // Frames of dt until `done` holds, for an answer that comes in real time (a request to the local
   // services) while the frames run in game time; false after 30 s.
   bool FramesUntil(const std::function<bool()>& done, float dt = 1.0f / 30);
+  // Frames for a stretch of real time, so that requests which are out have time to arrive.
+  void FramesFor(std::chrono::milliseconds wall);
   bool LogContains(const std::string& part) const;
   // An object of the active scene, hidden or not; a missing one is a missing-object error.
   static GameObject& Object(const std::string& name);

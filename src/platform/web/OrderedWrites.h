@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,10 +28,15 @@ class OrderedWrites {
   void PutText(std::string_view path, std::string json);
   void Delete(std::string_view path);
 
+  // Sees every write the database answered with success, as the answer arrives: its path and the
+  // body it stored (empty for a delete). Tests of crashes hold the database to what it answered.
+  using AnswerWatcher = std::function<void(const std::string& path, const std::string& json)>;
+  void WatchAnswers(AnswerWatcher watcher);
+
   // A write of this path is out or waiting.
   bool Busy(std::string_view path) const;
   bool Idle() const;
-  // Forgets every path, as after the HTTP client dropped all requests; answers of writes sent
+  // Forgets every path and the watcher, as after the HTTP client dropped all requests; answers of writes sent
   // before are ignored.
   void Forget();
 
@@ -38,10 +44,11 @@ class OrderedWrites {
   struct Queue;
   struct Write {
     bool remove = false;
-    std::string json;
+    std::shared_ptr<const std::string> json;  // shared with the answer's watcher
   };
   static void Send(const std::shared_ptr<Queue>& queue, const std::string& path, Write write);
-  static void Finished(const std::weak_ptr<Queue>& queue, const std::string& path);
+  static void Finished(const std::weak_ptr<Queue>& queue, const std::string& path, const Write& sent,
+                       bool ok);
 
   RestClient& rest_;
   std::shared_ptr<Queue> queue_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TestServer.h"
 #include "platform/web/HttpClient.h"
@@ -59,8 +60,12 @@ TEST_F(OrderedWritesTest, AWriteTakenBehindAnotherLeavesOnlyWhenThatOneHasFinish
   } cases[] = {{"put after a slow put", false, false},
                {"delete after a slow put", false, true},
                {"put after a failed put", true, false}};
+  std::vector<std::string> answered;  // what the watcher saw: path and body
+  writes->WatchAnswers(
+      [&](const std::string& path, const std::string& json) { answered.push_back(path + json); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    answered.clear();
     const std::string path = std::string("Players/") + (c.fail ? "f" : "") + (c.remove ? "d" : "p") + ".json";
     if (c.fail) {
       proxy->FailNext("/db/" + path);
@@ -82,6 +87,10 @@ TEST_F(OrderedWritesTest, AWriteTakenBehindAnotherLeavesOnlyWhenThatOneHasFinish
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Stored(path), c.remove ? "null" : R"({"n":2})");
     EXPECT_FALSE(writes->Busy(path));
+    std::vector<std::string> expected;  // only successful answers, in order; a delete stores no body
+    if (!c.fail) expected.push_back(path + R"({"n":1})");
+    expected.push_back(c.remove ? path : path + R"({"n":2})");
+    EXPECT_EQ(answered, expected);
   }
 }
 
