@@ -37,7 +37,13 @@ TEST_F(ScratchSceneTest, TheBottomBarOpensThePanelOnItsOwnCountingDownToTheNextP
   Click("ScratchPanelButt");
   EXPECT_FALSE(Object("EggsBuyPanel").activeSelf());
   ASSERT_TRUE(Object("ScratchPanel").activeSelf());
-  RunFor(8.0f);  // the normaliser carries the loaded seconds into hours and minutes
+  // The normaliser carries the loaded seconds into hours and minutes, a minute a fixed step: up to six
+  // hours of them take a few seconds; then the text needs its next once-a-second refresh.
+  for (int second = 0; second < 30 && (sScratchPanel::ScratchCountDownerS >= 60 ||
+                                       sScratchPanel::ScratchCountDownerM >= 60);
+       ++second)
+    RunFor(1.0f);
+  RunFor(1.1f);
   const int t = GetCurrentTime::fullTimeSecondes;
   const int end = GetCurrentTime::NextPeriodEnd(t, -1);
   ASSERT_NE(end, -1) << "the test ran across a period end";
