@@ -15,8 +15,9 @@
 namespace hatchery {
 
 // Runs the game scene as a whole: start-up, the one-second tick, the scratch badge, world pictures,
-// pointer-mode buttons, the idle timer, the offline earnings and the autosave cycle; and the engagement
-// side: the rating prompt, reviews and the social-media rewards (defined in rewards/).
+// pointer-mode buttons, the idle timer, the offline earnings, the autosave cycle and the doubled-coins
+// offer; and the engagement side: the rating prompt, reviews and the social-media rewards (defined in
+// rewards/).
 class GameManager : public Component {
  public:
   static inline float MultCoins = 1.0f;  // the tap multiplier
@@ -74,6 +75,13 @@ class GameManager : public Component {
   GameObject* InSaveIMG = nullptr;
   GameObject* TEXTSuccSAVE = nullptr;
 
+  // The doubled-offline-coins offer (set in the scene). The countdown's text is its state: a number
+  // while it runs, "X" once it has ended.
+  Text* Txx2CoinsVideoCountdown = nullptr;
+  Text* TxLoadingvideo = nullptr;
+  GameObject* x2VideoPanel = nullptr;
+  GameObject* ObjTxX2 = nullptr;  // shown once the offline coins are doubled
+
   void Awake() override;
   // The start-up sequence.
   void Start() override;
@@ -91,6 +99,10 @@ class GameManager : public Component {
   void Mousee();
   void TimerTo0();
   void OpenLINK(std::string_view address);
+  // One second of the offer's countdown; the doubling control starts it.
+  void x2CoinsVideoStartCountDown();
+  // The offer's close control: once the countdown has ended, the coins are doubled anyway.
+  void CloseX2VideoPanel();
 
   // Offline earnings: level and price bar, world pictures, then pay for the time away.
   void setofflineCoins();

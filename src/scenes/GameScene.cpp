@@ -56,8 +56,11 @@ void BuildGameScene(Scene& scene) {
   BuildDeveloperTools(parts);
   SpreadRow(*parts.bottomRow2);  // every part's button in it has room
   BuildTutorial(parts);
+  BuildAds(parts);
+  BuildX2Offer(parts);
   BuildConnectivityCheck(scene);
   BuildBackKey(parts);
+  BuildBannerRoom(parts);
   Wire(scene, GameSceneBindings());
 }
 

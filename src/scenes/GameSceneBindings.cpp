@@ -17,6 +17,7 @@
 #include "pets/SlotsManager.h"
 #include "pets/TAddEquipedPanel.h"
 #include "rewards/sScratchPanel.h"
+#include "scenes/AdsBindings.h"
 #include "scenes/ConnectivityPanels.h"
 #include "scenes/DeveloperBindings.h"
 #include "scenes/LeaderboardBindings.h"
@@ -148,6 +149,10 @@ BindingTable PartSections() {
           ScratchPanelBindings(),
           OfflinePanelBindings(),
           RewardPanelBindings(),
+          ScratchVideoBindings(),
+          VideoRewardDoneBindings(),
+          X2CoinsBindings(),
+          X2VideoPanelBindings(),
           LeaderboardBindings(),
           DeveloperBindings(),
           ConnectivityBindings()};
@@ -158,6 +163,7 @@ BindingTable PartSections() {
 BindingTable GameSceneBindings() {
   BindingTable table = PartSections();
   for (Section& section : RewardsSections()) table.push_back(std::move(section));
+  AddVideoButtonAfterReset(table);
   AddTutorialSteps(table);
   return table;
 }

@@ -65,7 +65,8 @@ void BuildOfflinePanel(Scene& scene, GameManager& gm) {
   Picture(*card, "OfflineCoinsIcon", 220, 360, 90, 90, "Coin");
   GameObject& amount =
       Label(*card, "TxOfflineCoins", 324, 360, 480, 90, "0", 64, Style::Gold, Text::Align::Left, true);
-  TextButton(*card, "CollectOfflineButt", 220, 490, 400, 120, "Collect", Style::Green);
+  // The doubled-coins offer's control stands at its left.
+  TextButton(*card, "CollectOfflineButt", 440, 490, 340, 120, "Collect", Style::Green);
   gm.OfflineTimePanel = &panel;
   gm.TxOfflineCoins = &TextOf(amount);
 }

@@ -17,8 +17,8 @@ TEST_F(PanelLookTest, AnOpenPanelIsAnOpaqueCardOverTheDimmedWorld) {
   // Left of the level-up button (hidden while it cannot be paid) the card lies over the income bar, its
   // coins bar and the playing pets: nothing of them shows through.
   EXPECT_EQ(ColoursIn(level, 40, 630, 100, 70).size(), 1u);
-  // Beside the card, the world is dimmed.
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{8, 300}, {532, 200}, {10, 780}}) {
+  // Beside the card, the world is dimmed (down to the bottom bar, which stands above the banner).
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{8, 300}, {532, 200}, {10, 700}}) {
     SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
     EXPECT_LT(Brightness(level, x, y), Brightness(world, x, y) / 2);
   }

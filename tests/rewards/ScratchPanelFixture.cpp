@@ -13,17 +13,21 @@ namespace hatchery::test {
 
 void ScratchPanelTest::Build() {
   LoadScene("ScratchPanel", [](Scene& s) {
-    scenes::GameSceneParts parts;
-    parts.scene = &s;
-    scenes::BuildScratchPanel(parts);
-    // The scratch button's mode switch is the game manager's; it runs nothing else here.
-    auto& gm = s.CreateObject("GameManager").AddComponent<GameManager>();
-    gm.StartingPanel = &s.CreateObject("StartingPanel");
-    gm.SetEnabled(false);
+    BuildPanelAndManager(s);
     scenes::Wire(s, scenes::ScratchPanelBindings());
   });
   panel = &Object("ScratchPanel").RequireComponent<sScratchPanel>();
   board = &Object("RewardBoard").RequireComponent<ObjReward>();
+}
+
+void ScratchPanelTest::BuildPanelAndManager(Scene& s) {
+  scenes::GameSceneParts parts;
+  parts.scene = &s;
+  scenes::BuildScratchPanel(parts);
+  // The scratch button's mode switch is the game manager's; it runs nothing else here.
+  auto& gm = s.CreateObject("GameManager").AddComponent<GameManager>();
+  gm.StartingPanel = &s.CreateObject("StartingPanel");
+  gm.SetEnabled(false);
 }
 
 void ScratchPanelTest::Open() {

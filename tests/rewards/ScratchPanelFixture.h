@@ -13,6 +13,10 @@ namespace hatchery::test {
 // The game scene's scratch panel, built and wired as the scene builds it, beside the game manager
 // whose scratch button it carries. Open() opens it as the bottom bar does.
 class ScratchPanelTest : public EngineTest {
+ public:
+  // The panel as the scene builds it, beside the game manager whose scratch button it carries; unwired.
+  static void BuildPanelAndManager(Scene& s);
+
  protected:
   void Build();
   // Shows the panel, runs its opening and the first frame (the starts).

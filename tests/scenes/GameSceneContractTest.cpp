@@ -26,8 +26,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "rewards/AdmobManager.h"
+#include "rewards/IronSourceAds.h"
 #include "rewards/ObjReward.h"
 #include "rewards/RewardHider.h"
+#include "rewards/UnityRewardedVideoCaller.h"
 #include "rewards/sScratchPanel.h"
 #include "rewards/sStore.h"
 
@@ -119,6 +122,9 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
   auto& scratch = ComponentOf<sScratchPanel>("ScratchPanel");
   auto& board = ComponentOf<ObjReward>("RewardBoard");
   auto& store = ComponentOf<sStore>("StorePanel");
+  auto& mediation = ComponentOf<IronSourceAds>("Ads");
+  auto& mobile = ComponentOf<AdmobManager>("Ads");
+  auto& engineAds = ComponentOf<UnityRewardedVideoCaller>("ScratchVideoButt");
   std::vector<std::pair<const char*, const void*>> refs = {
       {"Pets.PanelPetName", pets.PanelPetName},
       {"Pets.EquipButt", pets.EquipButt},
@@ -250,6 +256,23 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"sStore.SuccessfulPurchasePanel", store.SuccessfulPurchasePanel},
       {"sStore.TxPurchaseAmount", store.TxPurchaseAmount},
       {"sStore.TxPurchaseProblem", store.TxPurchaseProblem},
+      {"IronSourceAds.luckyPanelRewardedVideoDone", mediation.luckyPanelRewardedVideoDone},
+      {"IronSourceAds.ScratchButtReward", mediation.ScratchButtReward},
+      {"IronSourceAds.ScratchButtRewardLite", mediation.ScratchButtRewardLite},
+      {"IronSourceAds.TxAvailableScratches", mediation.TxAvailableScratches},
+      {"IronSourceAds.RewardHider", mediation.RewardHider},
+      {"UnityRewardedVideoCaller.ScratchButtReward", engineAds.ScratchButtReward},
+      {"UnityRewardedVideoCaller.ScratchButtRewardLite", engineAds.ScratchButtRewardLite},
+      {"UnityRewardedVideoCaller.RewardedPanleDone", engineAds.RewardedPanleDone},
+      {"UnityRewardedVideoCaller.RewardHider", engineAds.RewardHider},
+      {"AdmobManager.Txx2CoinsVideoCountdown", mobile.Txx2CoinsVideoCountdown},
+      {"AdmobManager.x2VideoPanel", mobile.x2VideoPanel},
+      {"AdmobManager.ObjTxX2", mobile.ObjTxX2},
+      {"AdmobManager.TxOfflineCoins", mobile.TxOfflineCoins},
+      {"GameManager.Txx2CoinsVideoCountdown", gm.Txx2CoinsVideoCountdown},
+      {"GameManager.TxLoadingvideo", gm.TxLoadingvideo},
+      {"GameManager.x2VideoPanel", gm.x2VideoPanel},
+      {"GameManager.ObjTxX2", gm.ObjTxX2},
   };
   for (std::size_t i = 0; i < 16; ++i) {
     refs.push_back({"ObjReward.RewardSlots", board.RewardSlots[i]});
