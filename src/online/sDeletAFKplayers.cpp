@@ -187,6 +187,10 @@ Routine sDeletAFKplayers::ManageAccountsToDelete() {
   std::set<std::string> remaining(names.begin(), names.end());
   for (const std::string& name : names) {
     co_await Seconds(1);
+    if (name.empty()) {
+      Keep(name, "no name key");  // its paths would be whole collections
+      continue;
+    }
     if (StandsLater(walk, name)) {
       Keep(name, "in a later month list");
       continue;
