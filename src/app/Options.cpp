@@ -14,7 +14,7 @@ std::string UsageText() {
          "  --script FILE               run a test script (click NAME, wait S, screenshot FILE, quit, ...)\n"
          "  --window WxH                window size in pixels (default 540x960, larger on a large screen)\n"
          "  --assets FOLDER             picture files (default: the assets folder next to the program)\n"
-         "  --scene NAME                the scene to open (default GameScene)\n"
+         "  --scene NAME                the scene to open (default LoginScene)\n"
          "  --help                      show this text\n";
 }
 

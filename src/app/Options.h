@@ -11,7 +11,7 @@ struct Options {
   std::string screenshotFile;
   float screenshotAfter = 3;
   std::string scriptFile;
-  std::string scene = "GameScene";
+  std::string scene = "LoginScene";
   std::string assets;
   int windowW = 0, windowH = 0;  // none asked for: the display decides
   bool help = false;

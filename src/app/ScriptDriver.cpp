@@ -185,7 +185,10 @@ bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
     if (!Click(app, name)) return true;
     InputField* field = app.router().focused();
     if (field) field->Type(text);
-    Report(field != nullptr, line);
+    // What goes into a password entry stays out of the output, as it does on the screen.
+    const bool secret = field && field->contentType == InputField::Content::Password;
+    Report(field != nullptr,
+           secret ? "type " + name + " (" + std::to_string(text.size()) + " characters)" : line);
     return true;
   }
   if (cmd == "expect-active" || cmd == "expect-hidden") {

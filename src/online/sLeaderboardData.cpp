@@ -1,14 +1,6 @@
 #include "online/sLeaderboardData.h"
 
-#include "online/sLeaderboardManager.h"
-
 namespace hatchery {
-
-sLeaderboardData::sLeaderboardData()
-    : dTopPlayersNames(sLeaderboardManager::fackeTopPlayersNames),
-      dTopPlayersLevels(sLeaderboardManager::fackeTopPlayersLevels),
-      dTopPlayersCoinsPerSeconde(sLeaderboardManager::fackeTopPlayersCoinsPerSeconde),
-      dTopPlayersRebirths(sLeaderboardManager::fackeTopPlayersRebirths) {}
 
 sLeaderboardReply::sLeaderboardReply(const sLeaderboardData& record)
     : dTopPlayersNames(record.dTopPlayersNames.begin(), record.dTopPlayersNames.end()),

@@ -3,23 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "data/FilledArray.h"
+
 namespace hatchery {
 
 // The leaderboard, as stored at LeaderBoardCPR.json and read and written whole: 100 rows, row 0 the
 // top, row k being element k of the four arrays. Levels and multipliers are decimal integer texts;
-// the coin rate is without the multiplier. A record is made as a snapshot of the leaderboard's mirror
-// (100 empty rows until a download has been copied); its JSON text is written when it is sent, so a
-// record made right before sending carries the mirror as it then stands.
+// the coin rate is without the multiplier. A fresh record holds 100 empty rows.
 struct sLeaderboardData {
   static constexpr std::size_t kRows = 100;
   static constexpr const char* kNoPlayer = "No Player";
 
-  std::array<std::string, kRows> dTopPlayersNames;
-  std::array<std::string, kRows> dTopPlayersLevels;
+  std::array<std::string, kRows> dTopPlayersNames = FilledArray<std::string, kRows>(kNoPlayer);
+  std::array<std::string, kRows> dTopPlayersLevels = FilledArray<std::string, kRows>("0");
   std::array<float, kRows> dTopPlayersCoinsPerSeconde{};
-  std::array<std::string, kRows> dTopPlayersRebirths;
-
-  sLeaderboardData();  // the mirror as it stands
+  std::array<std::string, kRows> dTopPlayersRebirths = FilledArray<std::string, kRows>("1");
 
   template <class Self, class Field>
   static void Fields(Self& self, Field&& field) {

@@ -35,6 +35,15 @@ void sLeaderboardManager::ResetStatics() {
   fackeTopPlayersRebirths = FilledArray<std::string, kRows>("1");
 }
 
+sLeaderboardData sLeaderboardManager::MirrorRecord() {
+  sLeaderboardData record;
+  record.dTopPlayersNames = fackeTopPlayersNames;
+  record.dTopPlayersLevels = fackeTopPlayersLevels;
+  record.dTopPlayersCoinsPerSeconde = fackeTopPlayersCoinsPerSeconde;
+  record.dTopPlayersRebirths = fackeTopPlayersRebirths;
+  return record;
+}
+
 void sLeaderboardManager::Start() { GetLeaderBoardData(); }
 
 void sLeaderboardManager::Update() {
@@ -89,7 +98,7 @@ void sLeaderboardManager::SendLeaderBoardData() {
   if (VarCntrl::PlayerName.empty()) return;
   const Precondition unchanged = rankedTag_.empty() ? Precondition{} : Precondition::Matching(rankedTag_);
   const auto answered = lifetime_.Guard([this](const RestAnswer& answer) { Uploaded(answer.status); });
-  if (CloudDatabase().PutIf(CloudPaths::kLeaderBoard, sLeaderboardData(), unchanged, answered) == 0)
+  if (CloudDatabase().PutIf(CloudPaths::kLeaderBoard, MirrorRecord(), unchanged, answered) == 0)
     Log::Info("Error:SendLeaderBoardData()");
 }
 
@@ -112,7 +121,7 @@ void sLeaderboardManager::OnClickRefresh() {
 }
 
 void sLeaderboardManager::MakeLeaderBoard() {
-  if (CloudDatabase().Put(CloudPaths::kLeaderBoard, sLeaderboardData()) == 0)
+  if (CloudDatabase().Put(CloudPaths::kLeaderBoard, MirrorRecord()) == 0)
     Log::Info("Error:Can't Make Leader");
 }
 

@@ -67,6 +67,9 @@ class sLeaderboardManager : public Component {
     return coinsPerSecond * static_cast<float>(rebirths);
   }
 
+  // A record of the mirror as it stands: what an upload and the provisioning send.
+  static sLeaderboardData MirrorRecord();
+
   static void ResetStatics();
 
  private:

@@ -11,6 +11,7 @@ const std::vector<BackKeyPanel>& BackKeyPanels() {
       {&DeviceBackButton::EggsBuyPanel, "EggsBuyPanel"},
       {&DeviceBackButton::ScratchPanel, "ScratchPanel"},
       {&DeviceBackButton::StorePanel, "StorePanel"},
+      {&DeviceBackButton::SettingsPanel, "SettingsPanel"},
       {&DeviceBackButton::LeaderBoardPanel, "LeaderBoardPanel"},
   };
   return panels;

@@ -47,6 +47,7 @@ void BuildGameScene(Scene& scene) {
   BuildEggsPanel(parts);
   BuildScratchPanel(parts);
   BuildBottomBar(parts);
+  BuildSettingsPanel(parts);
   BuildManager(parts);
   BuildSaving(parts);
   BuildStorePanel(parts);
@@ -58,7 +59,7 @@ void BuildGameScene(Scene& scene) {
   BuildTutorial(parts);
   BuildAds(parts);
   BuildX2Offer(parts);
-  BuildConnectivityCheck(scene);
+  BuildConnectivityCheck(scene, 150);  // under the head-up bar
   BuildBackKey(parts);
   BuildBannerRoom(parts);
   Wire(scene, GameSceneBindings());

@@ -25,6 +25,7 @@
 #include "scenes/RewardsBindings.h"
 #include "scenes/SavingBindings.h"
 #include "scenes/ScratchPanelBindings.h"
+#include "scenes/SettingsBindings.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
 
@@ -60,6 +61,7 @@ Section BottomBar() {
           {{"LevelButt"}, {ShowPanel("RebirthsPanel"), HATCHERY_METHOD(TRebirthPrice, setEXPslider)}},
           {{"ScratchPanelButt"}, {ShowPanel("ScratchPanel"), HATCHERY_METHOD(sScratchPanel, setSecondes)}},
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
+          {{"SettingsButt"}, {ShowPanel("SettingsPanel")}},
           {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
           {{"BoardButt"}, {ShowPanel("LeaderBoardPanel")}},
       }};
@@ -153,6 +155,7 @@ BindingTable PartSections() {
           VideoRewardDoneBindings(),
           X2CoinsBindings(),
           X2VideoPanelBindings(),
+          SettingsPanelSection(),
           LeaderboardBindings(),
           DeveloperBindings(),
           ConnectivityBindings()};

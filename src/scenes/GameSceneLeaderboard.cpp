@@ -20,10 +20,11 @@ struct Column {
   float x, w;
   Text::Align align;
 };
-constexpr Column kRank{10, 100, Text::Align::Center};
-constexpr Column kName{120, 420, Text::Align::Left};
-constexpr Column kLevel{540, 110, Text::Align::Center};
-constexpr Column kRate{660, 240, Text::Align::Right};
+// The name takes what the others leave: names may be long.
+constexpr Column kRank{10, 80, Text::Align::Center};
+constexpr Column kName{100, 480, Text::Align::Left};
+constexpr Column kLevel{580, 100, Text::Align::Center};
+constexpr Column kRate{685, 225, Text::Align::Right};
 
 GameObject& Cell(GameObject& row, const std::string& name, const Column& c, std::string text, Color color,
                  bool bold = false) {

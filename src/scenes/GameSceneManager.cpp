@@ -50,8 +50,8 @@ void BuildManager(GameSceneParts& parts) {
   // The scratch panel's button; its badge counts the scratches.
   GameObject& row = *parts.bottomRow2;
   GameObject& scratch =
-      TextButton(row, "ScratchPanelButt", 20, 0, 333, 120, "Scratch", Style::Magenta, "", 34);
-  GameObject& badge = Panel(scratch, "ScratchesRedCircle", 270, -14, 64, 64, Style::Red);
+      TextButton(row, "ScratchPanelButt", Row2X(0), 0, kRow2Width, 120, "Scratch", Style::Magenta, "", 34);
+  GameObject& badge = Panel(scratch, "ScratchesRedCircle", kRow2Width - 63, -14, 64, 64, Style::Red);
   badge.AddComponent<ClickThrough>();
   GameObject& count =
       Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);

@@ -41,6 +41,11 @@ struct GameSceneParts {
   GameObject* scratchResetPanel = nullptr;
 };
 
+// The bottom bar's second row holds four buttons of kRow2Width, at places 0 to 3 from the left: the
+// scratch panel's, the store's, the settings' and the save button.
+inline constexpr float kRow2Width = 250;
+inline constexpr float Row2X(int place) { return 20 + static_cast<float>(place) * (1040 - kRow2Width) / 3; }
+
 // A full-screen root for a panel that opens over the world, one at a time with the others.
 GameObject& OverlayPanel(GameSceneParts& parts, std::string name);
 
@@ -56,6 +61,7 @@ void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar, it
 void BuildEggsPanel(GameSceneParts& parts);
 void BuildScratchPanel(GameSceneParts& parts);
 void BuildBottomBar(GameSceneParts& parts);       // needs the pets panel
+void BuildSettingsPanel(GameSceneParts& parts);   // needs the bottom bar's second row
 void BuildManager(GameSceneParts& parts);         // needs the world, the bottom bar's second row
                                                   // and the scratch panel
 void BuildStorePanel(GameSceneParts& parts);      // needs the manager and the bottom bar's second row

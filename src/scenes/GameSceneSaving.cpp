@@ -24,18 +24,19 @@ GameManager& Manager(Scene& scene) {
 // The save button, laid out as the bar's other icon buttons: the idle and the saving picture in one
 // place, the success text over the caption.
 void BuildSaveButton(GameObject& row, GameManager& gm) {
-  constexpr float w = 334, h = 120, pic = h * 0.58f;
-  GameObject& button = Panel(row, "SaveButt", 726, 0, w, h, Style::CardLight);
+  constexpr float w = kRow2Width, h = 120, pic = h * 0.58f;
+  GameObject& button = Panel(row, "SaveButt", Row2X(3), 0, w, h, Style::CardLight);
   button.AddComponent<Button>();
   GameObject& idle = Picture(button, "NormalSaveIMG", (w - pic) / 2, 6, pic, pic, "Save");
   GameObject& saving = Picture(button, "InSaveIMG", (w - pic) / 2, 6, pic, pic, "Saving");
   saving.SetActive(false);
   Label(button, "SaveButtCaption", 4, h * 0.64f, w - 8, h * 0.34f, "Save", 30, Color::White(),
         Text::Align::Center, true);
-  GameObject& done = Panel(button, "TEXTSuccSAVE", 62, h * 0.62f, w - 124, h * 0.36f, Style::Green);
+  // As wide as the caption nearly: the button narrows as the row takes more buttons.
+  GameObject& done = Panel(button, "TEXTSuccSAVE", 12, h * 0.62f, w - 24, h * 0.36f, Style::Green);
   done.AddComponent<ClickThrough>();
-  Label(done, "TEXTSuccSAVELabel", 0, 0, w - 124, h * 0.36f, "Saved!", 30, Color::White(),
-        Text::Align::Center, true);
+  Label(done, "TEXTSuccSAVELabel", 0, 0, w - 24, h * 0.36f, "Saved!", 30, Color::White(), Text::Align::Center,
+        true);
   done.SetActive(false);
   gm.NormalSaveIMG = &idle;
   gm.InSaveIMG = &saving;

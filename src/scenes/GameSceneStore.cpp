@@ -103,7 +103,7 @@ void BuildSuccessPanel(Scene& scene, sStore& store) {
 
 void BuildStorePanel(GameSceneParts& parts) {
   Scene& scene = *parts.scene;
-  IconButton(*parts.bottomRow2, "StoreButt", 373, 0, 333, 120, "StoreIcon", "Store");
+  IconButton(*parts.bottomRow2, "StoreButt", Row2X(1), 0, kRow2Width, 120, "StoreIcon", "Store");
 
   GameObject& root = OverlayPanel(parts, "StorePanel");
   auto& store = root.AddComponent<sStore>();

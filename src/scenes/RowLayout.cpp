@@ -15,7 +15,8 @@ void SetWidth(GameObject& object, float width) {
     const float left = t.localPosition.x, right = old - (left + t.size.x);
     if (std::abs(left - right) <= 1) {
       if (t.size.x > old / 2) {
-        SetWidth(*child, width - left - right);
+        t.localPosition.x = left * width / old;
+        SetWidth(*child, t.size.x * width / old);
       } else {
         t.localPosition.x = (width - t.size.x) / 2;
       }

@@ -26,11 +26,13 @@ TEST_F(LabelSizeTest, TheCheckNamesTheLabelsDrawnTooSmallForTheWindow) {
   const auto script = folder / "check.txt";
   std::ofstream(script) << "wait 2\nexpect-min-text 14\nquit\n";
   // At a quarter of the canvas the head-up counters fall below 14 pixels; at the full canvas nothing does.
-  const ProgramRun quarter = Hatchery({"--window", "270x480", "--script", script.string()});
+  const ProgramRun quarter =
+      Hatchery({"--scene", "GameScene", "--window", "270x480", "--script", script.string()});
   EXPECT_EQ(quarter.status, 1) << quarter.output;
   EXPECT_TRUE(SmallLabels(quarter).count("TextCoins")) << quarter.output;
   EXPECT_NE(quarter.output.find("script: FAIL expect-min-text 14"), std::string::npos) << quarter.output;
-  const ProgramRun full = Hatchery({"--window", "1080x1920", "--script", script.string()}, "1200x2000");
+  const ProgramRun full =
+      Hatchery({"--scene", "GameScene", "--window", "1080x1920", "--script", script.string()}, "1200x2000");
   EXPECT_EQ(full.status, 0) << full.output;
   EXPECT_TRUE(SmallLabels(full).empty()) << full.output;
 }
@@ -48,8 +50,10 @@ TEST_F(LabelSizeTest, NoOtherLabelIsBelowFourteenPixelsAtTheDefaultWindow) {
          "click PetsClose\nclick LevelButt\nwait 0.5\nexpect-min-text 14\nclick RebirthsClose\n"
          "click ScratchPanelButt\nwait 8\nexpect-min-text 14\nclick ScratchButt\nwait 0.3\n"
          "expect-min-text 14\nclick ScratchClose\n"
+         "click SettingsButt\nwait 0.5\nexpect-min-text 14\nclick SettingsClose\n"
          "quit\n";
-  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  const ProgramRun run =
+      Hatchery({"--scene", "GameScene", "--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.output.find("script: FAIL click"), std::string::npos) << run.output;
   EXPECT_EQ(SmallLabels(run), std::set<std::string>{}) << "drawn below 14 px at 540 x 960\n" << run.output;
 }

@@ -111,7 +111,7 @@ std::vector<std::string> ProgramFixture::MessageLines(const ProgramRun& run) {
 ProgramRun ProgramFixture::Script(const std::string& lines, const std::string& window) {
   const auto file = folder / "script.txt";
   std::ofstream(file) << lines << "\nquit\n";
-  return Hatchery({"--window", window, "--script", file.string()},
+  return Hatchery({"--scene", "GameScene", "--window", window, "--script", file.string()},
                   window == "1080x1920" ? "1200x2000" : "1024x1024");
 }
 

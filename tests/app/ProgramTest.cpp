@@ -11,7 +11,8 @@ using ProgramTest = ProgramFixture;
 
 TEST_F(ProgramTest, ScreenshotHasTheWindowSizeAndAPicture) {
   const auto shot = folder / "start.png";
-  const ProgramRun run = Hatchery({"--window", "540x960", "--screenshot", shot.string(), "--after", "3"});
+  const ProgramRun run = Hatchery(
+      {"--scene", "GameScene", "--window", "540x960", "--screenshot", shot.string(), "--after", "3"});
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_TRUE(std::filesystem::exists(shot)) << run.output;
   const Picture p = Inspect(shot);
@@ -47,7 +48,8 @@ TEST_F(ProgramTest, ScriptBuysAndHatchesAnEggAndThePetShowsInTheGrid) {
                                shot.string() +
                                "\n"
                                "quit\n";
-  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  const ProgramRun run =
+      Hatchery({"--scene", "GameScene", "--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("script: ok expect-sprite Pets0 !Unknow"), std::string::npos) << run.output;
@@ -63,6 +65,7 @@ TEST_F(ProgramTest, TheSaveButtonCyclesInTheWindowAndANamelessPlayerSavesNothing
       "click SaveButt\n"
       "wait 1.3\n"
       "expect-active TEXTSuccSAVE\n"
+      "expect-min-text 14\n"
       "expect-active NormalSaveIMG\n"
       "click SaveButt\n"
       "wait 0.1\n"
@@ -93,7 +96,8 @@ TEST_F(ProgramTest, ScriptOpensTheScratchCardFromTheBottomBar) {
                            "wait 0.2\n"
                            "expect-hidden ScratchPanel\n"
                            "quit\n";
-  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  const ProgramRun run =
+      Hatchery({"--scene", "GameScene", "--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
 }
@@ -102,7 +106,7 @@ TEST_F(ProgramTest, ScriptRefusesAClickOnACoveredControl) {
   const auto script = folder / "covered.txt";
   // While the egg panel is open, the income bar's tap control lies under its card.
   std::ofstream(script) << "wait 2\nclick EggsButt\nwait 0.3\nclick TapButton\nquit\n";
-  const ProgramRun run = Hatchery({"--script", script.string()});
+  const ProgramRun run = Hatchery({"--scene", "GameScene", "--script", script.string()});
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("script: FAIL click TapButton: the pointer would reach"), std::string::npos)
       << run.output;
@@ -138,7 +142,8 @@ TEST_F(ProgramTest, ANewPlayersArrowsFollowTheClicksAndEscapeClosesThePanelWitho
                            "wait 0.3\n"
                            "expect-active TutorialArrow4\n"
                            "quit\n";
-  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  const ProgramRun run =
+      Hatchery({"--scene", "GameScene", "--window", "540x960", "--script", script.string()});
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("script: FAIL"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("script: ok expect-active TutorialArrow4"), std::string::npos) << run.output;

@@ -75,7 +75,8 @@ void StandInsTest::ShowTheStandIns(const std::string& window, const std::string&
                            "wait 0.3\n"
                            "expect-hidden TestPayment\n"
                            "quit\n";
-  const ProgramRun run = Hatchery({"--window", window, "--script", script.string()}, screen);
+  const ProgramRun run =
+      Hatchery({"--scene", "GameScene", "--window", window, "--script", script.string()}, screen);
   // The failures expected: the click the ad covers, and the label size checks, which also see the
   // scene's own labels under the layers (only the layers' labels matter here).
   std::istringstream lines(run.output);

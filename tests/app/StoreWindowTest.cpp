@@ -49,7 +49,8 @@ TEST_F(StoreWindowTest, APlayerBuysGemsCollectsThemAndSpendsThemOnABoostPack) {
                            "wait 0.3\n"
                            "expect-hidden StorePanel\n"
                            "quit\n";
-  const ProgramRun run = Hatchery({"--window", "540x960", "--script", script.string()});
+  const ProgramRun run =
+      Hatchery({"--scene", "GameScene", "--window", "540x960", "--script", script.string()});
   ASSERT_FALSE(run.timedOut) << run.output;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {

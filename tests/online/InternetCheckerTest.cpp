@@ -38,7 +38,7 @@ class InternetCheckerTest : public test::EngineTest {
   }
   void OpenScene() {
     LoadScene("Connectivity", [](Scene& scene) {
-      scenes::BuildConnectivityCheck(scene);
+      scenes::BuildConnectivityCheck(scene, 150);
       scenes::Wire(scene, scenes::ConnectivityBindings());
     });
   }

@@ -51,8 +51,8 @@ TEST_F(BottomRowTest, ANarrowerButtonKeepsItsCaptionWideItsIconCentredAndItsBadg
   const Transform& icon = scene.FindIncludingInactive("BoardButtIcon")->transform;
   const Transform& caption = scene.FindIncludingInactive("BoardButtCaption")->transform;
   EXPECT_FLOAT_EQ(icon.localPosition.x, (300 - icon.size.x) / 2);
-  EXPECT_FLOAT_EQ(caption.localPosition.x, 4);
-  EXPECT_FLOAT_EQ(caption.size.x, 292);
+  EXPECT_NEAR(caption.localPosition.x + caption.size.x / 2, 150, 0.01f);
+  EXPECT_NEAR(caption.size.x, 300 * 152.0f / 160, 0.01f) << "it keeps its share of the width";
   GameObject& scratch = *scene.FindIncludingInactive("ScratchPanelButt");
   const Transform& badge = scene.FindIncludingInactive("ScratchesRedCircle")->transform;
   const float overhang = badge.localPosition.x + badge.size.x - scratch.transform.size.x;

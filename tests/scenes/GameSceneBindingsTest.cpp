@@ -35,29 +35,11 @@ class GameSceneBindingsTest : public test::GameSceneFixture {
 TEST_F(GameSceneBindingsTest, EveryControlFiresTheCallsOfItsRowInOrderAndNothingElse) {
   Scene& scene = Open();
   ASSERT_EQ(Errors(), std::vector<std::string>{});
-  std::vector<std::string> fired;
-  scenes::WatchBindings(
-      [&](const std::string& control, const std::string& call) { fired.push_back(control + ": " + call); });
-  for (const scenes::Section& section : scenes::GameSceneBindings())
-    for (const scenes::Row& row : section.rows)
-      for (const std::string& control : row.controls.names) {
-        SCOPED_TRACE(control);
-        Button* button = scene.FindIncludingInactive(control)->GetComponent<Button>();
-        ASSERT_NE(button, nullptr);
-        fired.clear();
-        // Every handler, shown or not: what a call does on a hidden panel is not the question here.
-        for (const auto& handler : button->onClick) Engine::Guard("test", handler);
-        std::vector<std::string> expected;
-        for (const scenes::Call& call : row.calls) expected.push_back(control + ": " + call.text);
-        EXPECT_EQ(fired, expected);
-        EXPECT_EQ(button->onClick.size(), row.calls.size()) << "a handler that is not in the table";
-      }
+  test::ExpectEachControlFiresItsRow(scene, scenes::GameSceneBindings());
 }
 
 TEST_F(GameSceneBindingsTest, TheReadmeShowsTheTable) {
-  std::vector<std::string> readme;
-  for (const std::string& line : test::ReadmeSection("### Bindings of the game scene"))
-    if (line.rfind("|", 0) == 0) readme.push_back(line);
+  const std::vector<std::string> readme = test::ReadmeTableLines("### Bindings of the game scene");
   const std::vector<std::string> table = scenes::MarkdownLines(scenes::GameSceneBindings());
   std::string wanted;
   for (const std::string& line : table) wanted += line + "\n";

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Scene.h"
+#include "scenes/Bindings.h"
 #include "support/EngineTest.h"
 #include "support/ServicesProcess.h"
 
@@ -21,5 +22,11 @@ class GameSceneFixture : public EngineTest {
 
   ServicesProcess services;
 };
+
+// Every control of the table fires the calls of its row, in order, and nothing else; every handler is
+// run, shown or not (what a call does on a hidden panel is not the question here).
+void ExpectEachControlFiresItsRow(Scene& scene, const scenes::BindingTable& table);
+// The table lines ("|" first) of the README section under `heading`.
+std::vector<std::string> ReadmeTableLines(const std::string& heading);
 
 }  // namespace hatchery::test

@@ -28,10 +28,10 @@ const std::map<std::string, std::string, std::less<>>& LocalPaths() {
       {"PrivacyPage.Unity Analytics", "/pages/privacy/engine"},
       {"PrivacyPage.Google Play Services", "/pages/privacy/platform-services"},
       {"PrivacyPage.AdMob", "/pages/privacy/mobile-ads"},
-      {"PrivacyPage.Unity Ads", "/pages/privacy/engine-ads"},
+      {"PrivacyPage.Firebase Analytics", "/pages/privacy/analytics"},
       {"PrivacyPage.ironSource", "/pages/privacy/ad-mediation"},
       {"PrivacyPage.Freepik Company", "/pages/privacy/images"},
-      {"PrivacyPage.Terms", "/pages/terms"},
+      {"PrivacyPage.YouTube", "/pages/guidelines/video-channel"},
       {"PrivacyPage.Discord", "/pages/privacy/community-chat"},
       {"PrivacyPage.WebHost", "/pages/privacy/web-host"},
   };
@@ -43,7 +43,8 @@ const std::map<std::string, std::string, std::less<>>& PlainDefaults() {
   static const std::map<std::string, std::string, std::less<>> values = {
       {"WebHostPrivacyKey", "Web Host"},
       {"DefaultEmailSite", "@hatchery.local"},
-      {"BannedNameParts", ""},
+      // Eleven offensive stems and "guest", which keeps registered names apart from guests'.
+      {"BannedNameParts", "fuck,shit,cunt,bitch,dick,cock,pussy,whore,slut,wank,nigg,guest"},
       {"MediationAppKey", "local-mediation-key"},
       {"EngineAdsGameId", "local-engine-ads"},
       {"MobileAdsAppId", "local-mobile-ads-app"},
