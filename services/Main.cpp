@@ -1,79 +1,22 @@
 // hatchery-services: the local JSON database, time script and version script for the game.
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <exception>
 #include <filesystem>
-#include <string>
-#include <vector>
 
-#include "JsonStore.h"
-#include "ListeningServer.h"
-#include "Options.h"
-#include "Provisioning.h"
-#include "RequestLog.h"
-#include "Routes.h"
-#include "SeedText.h"
-#include "StopSignals.h"
+#include "Serve.h"
 #include "accounts/AccountsGate.h"
 #include "accounts/DeveloperRole.h"
 #include "accounts/SqliteAccountStore.h"
 
-namespace hatchery::services {
-namespace {
-
-int serve(const Options& options) {
-    blockStopSignals();
-    RequestLog log(STDOUT_FILENO);
+int main(int argc, char** argv) {
+  using namespace hatchery::services;
+  return runProgram(argc, argv, [](const Options& options) {
+    if (!options.command.empty())
+      return changeDeveloperRole(options.dataFolder, options.accountName,
+                                 options.command == "grant-developer");
     std::filesystem::create_directories(options.dataFolder);
-    JsonStore store(options.dataFolder / "database.sqlite3");
-    for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
-
     SqliteAccountStore accounts(accountStoreFile(options.dataFolder));
     AccountsGate gate(accounts, TokenLifetimes{std::chrono::seconds(options.accessSeconds),
                                                std::chrono::seconds(options.refreshSeconds)});
-    const RouteContext context{store, gate, log, options.gameVersion};
-    ListeningServer server(options);
-    addRoutes(server.routes(), context);
-    const int port = server.bind(options.host, options.port);
-
-    std::atomic<bool> finished = false;
-    StopSignals signals([&] {
-        server.stop();
-        return finished.load();
-    });
-    log.note("hatchery-services listening on http://" + options.host + ":" + std::to_string(port) +
-             "/ (data in " + options.dataFolder.string() + ")");
-    const bool served = server.run();
-    finished = true;
-    log.note(served ? "stopped" : "serving failed");
-    return served ? 0 : 1;
-}
-
-}  // namespace
-}  // namespace hatchery::services
-
-int main(int argc, char** argv) {
-    using namespace hatchery::services;
-    Options options;
-    try {
-        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "hatchery-services: %s\n%s", error.what(), usageText().c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(usageText().c_str(), stdout);
-        return 0;
-    }
-    try {
-        if (!options.command.empty())
-            return changeDeveloperRole(options.dataFolder, options.accountName, options.command == "grant-developer");
-        return serve(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "hatchery-services: %s\n", error.what());
-        return 1;
-    }
+    return serve(options, gate);
+  });
 }

@@ -1,13 +1,17 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hatchery::services {
 
+// How deep a value may lie below the root, counting a path's keys and its body's nesting together.
+inline constexpr std::size_t kMaxTreeDepth = 128;
+
 // The keys from the tree's root to one node; no keys is the root itself.
 struct NodePath {
-    std::vector<std::string> keys;
+  std::vector<std::string> keys;
 };
 
 // Parses a request target such as "/db/Players/john.doe.json?auth=x" (prefix "/db/").

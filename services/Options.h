@@ -1,25 +1,28 @@
 #pragma once
-#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "LogOutput.h"
+#include "ServerLimits.h"
+#include "SqliteStoreSettings.h"
 
 namespace hatchery::services {
 
 struct Options {
-    std::string host = "127.0.0.1";
-    int port = 8765;  // 0 picks a free port, printed on start
-    std::filesystem::path dataFolder;
-    std::string gameVersion;
-    std::size_t maxBodyBytes = 1024 * 1024;
-    std::size_t threads = 256;  // one per open connection: keep-alive clients each hold one
-    bool help = false;
-    // An operator command instead of serving: "grant-developer" or "revoke-developer" with the account's name.
-    std::string command;
-    std::string accountName;
-    int accessSeconds = 15 * 60;           // lifetime of an access token
-    int refreshSeconds = 30 * 24 * 3600;   // a refresh token's lifetime, counted again from each use
+  std::string host = "127.0.0.1";
+  int port = 8765;  // 0 picks a free port, printed on start
+  std::filesystem::path dataFolder;
+  std::string gameVersion;
+  ServerLimits limits;
+  SqliteStoreSettings store;
+  LogSettings log;
+  bool help = false;
+  // An operator command instead of serving: "grant-developer" or "revoke-developer" with the account's name.
+  std::string command;
+  std::string accountName;
+  int accessSeconds = 15 * 60;          // lifetime of an access token
+  int refreshSeconds = 30 * 24 * 3600;  // a refresh token's lifetime, counted again from each use
 };
 
 std::string usageText();

@@ -1,77 +1,99 @@
 #include "RequestLog.h"
 
-#include <httplib.h>
-
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <optional>
 
 #include "NodePath.h"
 
 namespace hatchery::services {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// httplib handles a request and logs it on the same worker thread.
-thread_local std::optional<Clock::time_point> requestStart;
-
 std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
 }
 
 // Keeps a log line one line whatever bytes a client put into its path.
 std::string printable(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+      out += escaped;
+    } else {
+      out += c;
     }
-    return out;
+  }
+  return out;
 }
+
+constexpr std::size_t kMaxBufferedBytes = 4 * 1024 * 1024;
+constexpr auto kFinalWait = std::chrono::seconds(2);
 
 }  // namespace
 
-void RequestLog::markStart() { requestStart = Clock::now(); }
+RequestLog::RequestLog(const LogSettings& settings)
+    : shared_(std::make_shared<Shared>(settings)), thread_([shared = shared_] { run(*shared); }) {}
 
-void RequestLog::write(const httplib::Request& request, const httplib::Response& response) {
-    double millis = 0;
-    if (requestStart) {
-        millis = std::chrono::duration<double, std::milli>(Clock::now() - *requestStart).count();
-        requestStart.reset();
-    }
-    const std::string path = printable(targetPath(request.target.empty() ? request.path : request.target));
-    char duration[32];
-    std::snprintf(duration, sizeof duration, "%.2fms", millis);
-    emit(utcStamp() + " " + printable(request.method) + " " + path + " " + std::to_string(response.status) + " " +
-         duration + "\n");
+RequestLog::~RequestLog() {
+  std::unique_lock lock(shared_->mutex);
+  shared_->stopping = true;
+  shared_->wake.notify_one();
+  if (shared_->finished.wait_for(lock, kFinalWait, [this] { return shared_->done; })) {
+    lock.unlock();
+    thread_.join();
+  } else {
+    thread_.detach();  // blocked on an output nobody reads: the process ends without it
+  }
 }
 
-void RequestLog::note(std::string_view line) { emit(std::string(line) + "\n"); }
+void RequestLog::request(std::string_view method, std::string_view target, int status, double millis) {
+  char duration[32];
+  std::snprintf(duration, sizeof duration, "%.2fms", millis);
+  push(utcStamp() + " " + printable(method) + " " + printable(targetPath(target)) + " " +
+       std::to_string(status) + " " + duration + "\n");
+}
 
-void RequestLog::emit(std::string line) {
-    for (std::string_view rest = line; !rest.empty();) {
-        const ssize_t written = ::write(fd_, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // a log that cannot be written must not stop the services
-        rest.remove_prefix(static_cast<std::size_t>(written));
+void RequestLog::note(std::string_view line) { push(std::string(line) + "\n"); }
+
+void RequestLog::push(std::string line) {
+  {
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->buffer.size() + line.size() > kMaxBufferedBytes) {
+      ++shared_->dropped;
+      return;
     }
+    shared_->buffer += line;
+  }
+  shared_->wake.notify_one();
+}
+
+void RequestLog::run(Shared& shared) {
+  std::string writing;
+  std::unique_lock lock(shared.mutex);
+  for (;;) {
+    shared.wake.wait(lock, [&] { return shared.stopping || !shared.buffer.empty() || shared.dropped > 0; });
+    if (shared.buffer.empty() && shared.dropped == 0) break;  // stopping, and everything written
+    writing.swap(shared.buffer);
+    if (shared.dropped > 0) {
+      writing += std::to_string(shared.dropped) + " log lines dropped: the log was not taken fast enough\n";
+      shared.dropped = 0;
+    }
+    lock.unlock();
+    shared.output.write(writing);
+    writing.clear();
+    lock.lock();
+  }
+  shared.done = true;
+  shared.finished.notify_all();
 }
 
 }  // namespace hatchery::services

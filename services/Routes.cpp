@@ -1,147 +1,170 @@
 #include "Routes.h"
 
-#include <httplib.h>
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <boost/asio/post.hpp>
+#include <thread>
 
-#include "Gate.h"
 #include "BadRequest.h"
 #include "ClockText.h"
+#include "ErrorBody.h"
+#include "Gate.h"
 #include "JsonBody.h"
-#include "JsonStore.h"
 #include "RequestLog.h"
-#include "SqliteConnection.h"
 
 namespace hatchery::services {
 namespace {
 
-constexpr const char* kJson = "application/json";
+// A read of up to this much is answered with a length; a bigger one is streamed as it is read.
+constexpr std::size_t kPlainReplyBytes = 256 * 1024;
 
-void sendError(httplib::Response& response, int status, const std::string& message) {
-    response.status = status;
-    response.set_content(nlohmann::json{{"error", message}}.dump(), kJson);
+HttpResponse errorResponse(int status, std::string_view message) {
+  HttpResponse response;
+  response.status = status;
+  response.body = errorBody(message);
+  return response;
 }
 
-// Serves "" for every value the admission hides, at any depth below the node read.
-void hideValues(nlohmann::json& value, NodePath& keyPath, const Admission& admission) {
-    if (!value.is_object()) return;
-    for (auto& [key, member] : value.items()) {
-        keyPath.keys.push_back(key);
-        if (admission.hides(keyPath))
-            member = "";
-        else
-            hideValues(member, keyPath, admission);
-        keyPath.keys.pop_back();
-    }
+HttpResponse textResponse(std::string text) {
+  HttpResponse response;
+  response.contentType = "text/plain";
+  response.body = std::move(text);
+  return response;
 }
 
-std::string servedText(std::string text, NodePath path, const Admission& admission) {
-    if (!admission.hides || text == "null") return text;
-    nlohmann::json value = nlohmann::json::parse(text);
-    if (admission.hides(path)) return "\"\"";
-    hideValues(value, path, admission);
-    return value.dump();
+HttpResponse methodNotAllowed(const char* allowed) {
+  HttpResponse response = errorResponse(405, "method not allowed");
+  response.headers.emplace_back("Allow", allowed);
+  return response;
 }
 
 Access accessOf(const std::string& method) {
-    if (method == "GET") return Access::Read;
-    return method == "DELETE" ? Access::Delete : Access::Write;
+  if (method == "GET") return Access::Read;
+  return method == "DELETE" ? Access::Delete : Access::Write;
 }
 
-// Parses the node path, asks the gate, then runs `answer` and maps its failures to statuses.
-// Nothing is written unless every check before the write has passed.
-template <typename Answer>
-httplib::Server::Handler databaseHandler(const RouteContext& context, Answer answer) {
-    return [&context, answer](const httplib::Request& request, httplib::Response& response) {
-        try {
-            const NodePath path = parseNodePath(request.target, kDatabasePrefix);
-            const Admission admission =
-                context.gate.admit(accessOf(request.method), path, request.get_header_value("Authorization"));
-            if (admission.refusal != 0) return sendError(response, admission.refusal, admission.message);
-            response.set_content(answer(request, path, admission), kJson);
-        } catch (const BadRequest& refused) {
-            sendError(response, refused.status(), refused.what());
-        } catch (const StoreError& failure) {
-            context.log.note(std::string("storage failure: ") + failure.what());
-            sendError(response, 500, "storage failure");
-        }
-    };
-}
-
-// The gate's own routes (sign-in and the like).
-httplib::Server::Handler gateHandler(const RouteContext& context) {
-    return [&context](const httplib::Request& request, httplib::Response& response) {
-        const std::string authorization = request.get_header_value("Authorization");
-        const PlainRequest plain{request.method, targetPath(request.target), authorization, request.body};
-        std::optional<PlainResponse> answer = context.gate.handle(plain);
-        if (!answer) return sendError(response, 404, "not found");
-        response.status = answer->status;
-        response.set_content(std::move(answer->body), kJson);
-    };
-}
-
-const char* reasonText(int status) {
-    switch (status) {
-        case 404: return "not found";
-        case 405: return "method not allowed";
-        case 413: return "body too large";
-        default: return status < 500 ? "bad request" : "server error";
+// The rest of a big read, from the text already read on.
+class ReadBody final : public BodySource {
+ public:
+  ReadBody(std::unique_ptr<NodeRead> read, std::string start)
+      : read_(std::move(read)), start_(std::move(start)) {}
+  bool next(std::string& out) override {
+    if (!start_.empty()) {
+      out += start_;
+      start_.clear();
+      return true;
     }
-}
+    return read_->next(out);
+  }
+
+ private:
+  std::unique_ptr<NodeRead> read_;
+  std::string start_;
+};
 
 }  // namespace
 
-void addRoutes(httplib::Server& server, const RouteContext& context) {
-    const std::string database = std::string(kDatabasePrefix) + "[\\s\\S]*";
-    server.Get(database, databaseHandler(context, [&context](const httplib::Request&, const NodePath& path,
-                                                             const Admission& admission) {
-        return servedText(context.store.read(path), path, admission);
-    }));
-    server.Put(database, databaseHandler(context, [&context](const httplib::Request& request, const NodePath& path,
-                                                             const Admission& admission) {
-        std::string text = storedText(request.body);
-        context.store.write(path, text);
-        if (admission.afterCommit) admission.afterCommit(path, text);
-        return text;
-    }));
-    server.Delete(database, databaseHandler(context, [&context](const httplib::Request&, const NodePath& path,
-                                                                const Admission& admission) {
-        context.store.remove(path);
-        if (admission.afterCommit) admission.afterCommit(path, "null");
-        return std::string("null");
-    }));
-    server.Post("/auth/[\\s\\S]*", gateHandler(context));
-    server.Get("/auth/[\\s\\S]*", gateHandler(context));
+Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion)
+    : store_(store),
+      gate_(gate),
+      log_(log),
+      gameVersion_(std::move(gameVersion)),
+      gateWork_(std::max(1u, std::thread::hardware_concurrency())) {}
 
-    server.Get("/time", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(clockText(std::chrono::system_clock::now()), "text/plain");
-    });
-    server.Get("/GameVersion.php", [&context](const httplib::Request&, httplib::Response& response) {
-        response.set_content(context.gameVersion, "text/plain");
-    });
+void Routes::handle(HttpRequest request, Responder respond) {
+  const std::string_view path = targetPath(request.target);
+  try {
+    if (path.starts_with(kDatabasePrefix)) return database(request, respond);
+    if (path.starts_with("/auth/")) return gateRoute(std::move(request), std::move(respond));
+    if (path == "/time" || path == "/GameVersion.php") {
+      if (request.method != "GET") return respond(methodNotAllowed("GET"));
+      return respond(
+          textResponse(path == "/time" ? clockText(std::chrono::system_clock::now()) : gameVersion_));
+    }
+    respond(errorResponse(404, "not found"));
+  } catch (const StoreError& failure) {
+    log_.note(std::string("storage failure: ") + failure.what());
+    respond(errorResponse(500, "storage failure"));
+  } catch (const std::exception& failure) {
+    log_.note(std::string("request failed: ") + failure.what());
+    respond(errorResponse(500, "server error"));
+  }
+}
 
-    server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-        RequestLog::markStart();
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    // Every refusal that httplib makes itself (unknown route, oversized body) still answers JSON.
-    server.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request&, httplib::Response& response) {
-            if (response.body.empty()) sendError(response, response.status, reasonText(response.status));
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-    server.set_exception_handler([&context](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            context.log.note(std::string("request failed: ") + failure.what());
-        } catch (...) {
-            context.log.note("request failed");
-        }
-        sendError(response, 500, "server error");
-    });
-    server.set_logger([&context](const httplib::Request& request, const httplib::Response& response) {
-        context.log.write(request, response);
-    });
+void Routes::gateRoute(HttpRequest request, Responder respond) {
+  boost::asio::post(gateWork_, [this, request = std::move(request), respond = std::move(respond)] {
+    try {
+      const PlainRequest plain{request.method, targetPath(request.target), request.authorization,
+                               request.body};
+      std::optional<PlainResponse> answer = gate_.handle(plain);
+      if (!answer) return respond(errorResponse(404, "not found"));
+      HttpResponse response;
+      response.status = answer->status;
+      response.body = std::move(answer->body);
+      respond(std::move(response));
+    } catch (const std::exception& failure) {
+      log_.note(std::string("request failed: ") + failure.what());
+      respond(errorResponse(500, "server error"));
+    }
+  });
+}
+
+// Parses the node path, asks the gate, then reads or writes. Nothing is written unless every
+// check before the write has passed.
+void Routes::database(const HttpRequest& request, const Responder& respond) {
+  if (request.method != "GET" && request.method != "PUT" && request.method != "DELETE")
+    return respond(methodNotAllowed("GET, PUT, DELETE"));
+  NodePath path;
+  Admission admission;
+  std::string text = "null";
+  try {
+    path = parseNodePath(request.target, kDatabasePrefix);
+    admission = gate_.admit(accessOf(request.method), path, request.authorization);
+    if (admission.refusal != 0) return respond(errorResponse(admission.refusal, admission.message));
+    if (request.method == "GET") return respond(read(path, admission));
+    if (request.method == "PUT") text = storedText(request.body, path.keys.size());
+  } catch (const BadRequest& refused) {
+    return respond(errorResponse(refused.status(), refused.what()));
+  }
+  WriteCondition condition{request.ifMatch, request.ifNoneMatch};
+  store_.write(path, text, std::move(condition),
+               [this, path, text, admission = std::move(admission), respond](const WriteOutcome& outcome) {
+                 respond(answerWrite(outcome, path, text, admission));
+               });
+}
+
+HttpResponse Routes::read(const NodePath& path, const Admission& admission) {
+  std::unique_ptr<NodeRead> read = store_.read(path, admission.hides);
+  HttpResponse response;
+  if (read->tag()) response.headers.emplace_back("ETag", *read->tag());
+  while (response.body.size() < kPlainReplyBytes)
+    if (!read->next(response.body)) return response;
+  response.stream = std::make_unique<ReadBody>(std::move(read), std::move(response.body));
+  response.body.clear();
+  return response;
+}
+
+HttpResponse Routes::answerWrite(const WriteOutcome& outcome, const NodePath& path, const std::string& text,
+                                 const Admission& admission) {
+  switch (outcome.kind) {
+    case WriteOutcome::Kind::PreconditionFailed:
+      return errorResponse(412, "precondition failed");
+    case WriteOutcome::Kind::DiskFull:
+      log_.note("storage full: " + outcome.message);
+      return errorResponse(507, "storage full");
+    case WriteOutcome::Kind::Failed:
+      log_.note("storage failure: " + outcome.message);
+      return errorResponse(500, "storage failure");
+    case WriteOutcome::Kind::Committed:
+      break;
+  }
+  if (!outcome.message.empty()) log_.note(outcome.message);
+  HttpResponse response;
+  // Off the writer's thread, so that the gate's own work never holds up other writes.
+  if (admission.afterCommit)
+    response.beforeSending = [afterCommit = admission.afterCommit, path, text] { afterCommit(path, text); };
+  if (outcome.tag) response.headers.emplace_back("ETag", *outcome.tag);
+  response.body = text;
+  return response;
 }
 
 }  // namespace hatchery::services

@@ -1,27 +1,40 @@
 #pragma once
+#include <boost/asio/thread_pool.hpp>
 #include <string>
 
-namespace httplib {
-class Server;
-}
+#include "HttpMessage.h"
+#include "NodePath.h"
+#include "Store.h"
 
 namespace hatchery::services {
 
 class Gate;
-class JsonStore;
+struct Admission;
 class RequestLog;
 
 inline constexpr const char* kDatabasePrefix = "/db/";
 
-struct RouteContext {
-    JsonStore& store;
-    Gate& gate;
-    RequestLog& log;
-    std::string gameVersion;
-};
+// The database under /db/, the gate's routes under /auth/, the time script at /time and the
+// version script at /GameVersion.php. Every other path answers 404, every other method 405.
+// The gate's routes hash passwords, so they run on threads of their own, never on a thread that
+// serves connections.
+class Routes final : public RequestHandler {
+ public:
+  Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion);
+  void handle(HttpRequest request, Responder respond) override;
 
-// The database under /db/, the time script at /time and the version script at /GameVersion.php.
-// `context` must outlive the server.
-void addRoutes(httplib::Server& server, const RouteContext& context);
+ private:
+  void database(const HttpRequest& request, const Responder& respond);
+  void gateRoute(HttpRequest request, Responder respond);
+  HttpResponse read(const NodePath& path, const Admission& admission);
+  HttpResponse answerWrite(const WriteOutcome& outcome, const NodePath& path, const std::string& text,
+                           const Admission& admission);
+
+  Store& store_;
+  Gate& gate_;
+  RequestLog& log_;
+  std::string gameVersion_;
+  boost::asio::thread_pool gateWork_;
+};
 
 }  // namespace hatchery::services

@@ -12,14 +12,14 @@ void blockStopSignals();
 // handler. `onStop` returns true once the stop has taken; until then it is called again, so a
 // signal that comes while the server is still starting is not lost.
 class StopSignals {
-public:
-    explicit StopSignals(std::function<bool()> onStop);
-    ~StopSignals();  // releases the waiting thread if no signal came
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
+ public:
+  explicit StopSignals(std::function<bool()> onStop);
+  ~StopSignals();  // releases the waiting thread if no signal came
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
 
-private:
-    std::thread waiter_;
+ private:
+  std::thread waiter_;
 };
 
 }  // namespace hatchery::services

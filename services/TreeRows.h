@@ -1,24 +1,23 @@
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
-
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "NodePath.h"
 
 namespace hatchery::services {
 
-// The tree is kept as rows of whole subtrees: each written node is one row whose key is its path
-// with every key preceded by kKeySeparator, whose value is the subtree's JSON text. No row lies
-// below another: a write below a row edits that row's JSON, a write above rows replaces them.
-// Keys never hold control characters, so a node's row and the rows below it are exactly the keys
-// in [key, key + kRangeEnd).
+// The tree is kept as rows of subtrees: each row's key is its node's path with every key preceded
+// by kKeySeparator, its value the subtree's JSON text. No row lies below another: a small row is
+// edited in place by a write below it, a big one is split into one row per child first, and a
+// write above rows replaces them. Keys never hold control characters, so a node's row and the rows
+// below it are exactly the keys in [key, key + kRangeEnd), in the order of a depth-first walk
+// with siblings in byte order.
 inline constexpr char kKeySeparator = '\x1f';
 inline constexpr char kRangeEnd = '\x20';
-
-using TreeRow = std::pair<std::string, std::string>;
 
 std::string rowKey(const NodePath& path);
 std::string rangeEnd(const std::string& key);
@@ -26,36 +25,28 @@ std::string rangeEnd(const std::string& key);
 // Row keys of the proper ancestors of `path`, the root's "" first.
 std::vector<std::string> ancestorRowKeys(const NodePath& path);
 
+// Number of keys in a row key.
+std::size_t rowDepth(std::string_view key);
+
+// The keys of a row key below `base` (a prefix of it).
+std::vector<std::string_view> keysBelow(std::string_view key, std::string_view base);
+
 // The stored form of a written value: null members and empty objects dropped (an empty result is
 // null, no node). Throws BadRequest when an object key could not name a node.
 nlohmann::json storedForm(const nlohmann::json& value);
 
-// The value at keys[from...] inside `doc`, or null.
+// The array position a key names: a plain decimal number without leading zeros.
+std::optional<std::size_t> arrayIndex(std::string_view key);
+
+// The value at keys[from...] inside `doc`, or null. An array's element is reached by its position.
 nlohmann::json valueAt(const nlohmann::json& doc, const std::vector<std::string>& keys, std::size_t from);
 
 // Sets keys[from...] inside `doc` to a stored-form `value` (null removes it), turning any value in
-// the way into an object and dropping objects left empty.
-void setValueAt(nlohmann::json& doc, const std::vector<std::string>& keys, std::size_t from, nlohmann::json value);
-
-// Rebuilds the value at `base` from the rows at and below it, in key order; null when none.
-nlohmann::json assembleTree(const std::string& base, const std::vector<TreeRow>& rows);
-
-// Number of keys in a row key.
-std::size_t rowDepth(const std::string& key);
-
-// The JSON text of the node at `path`, "null" when missing, from a row lookup
-// `findRow(key) -> const std::string*` (null when absent) and `rowsFrom(key) -> vector<TreeRow>`
-// (the rows in [key, rangeEnd(key)) in key order).
-template <typename FindRow, typename RowsFrom>
-std::string readNode(const NodePath& path, FindRow&& findRow, RowsFrom&& rowsFrom) {
-    for (const auto& ancestor : ancestorRowKeys(path)) {
-        if (const std::string* text = findRow(ancestor))
-            return valueAt(nlohmann::json::parse(*text), path.keys, rowDepth(ancestor)).dump();
-    }
-    const std::string key = rowKey(path);
-    std::vector<TreeRow> rows = rowsFrom(key);
-    if (rows.size() == 1 && rows.front().first == key) return std::move(rows.front().second);
-    return assembleTree(key, rows).dump();
-}
+// the way into an object and dropping objects left empty. In an array, writing a position changes
+// only that element (the one just past the end appends, removing the last shortens the array,
+// removing another leaves null in its place); any other key turns the array into the object it
+// stands for, with the keys 0 to n-1.
+void setValueAt(nlohmann::json& doc, const std::vector<std::string>& keys, std::size_t from,
+                nlohmann::json value);
 
 }  // namespace hatchery::services

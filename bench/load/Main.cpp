@@ -1,28 +1,37 @@
-// bench_load: the load benchmark's client; run-load drives it.
-//   bench_load free-port
-//   bench_load wait PORT
-//   bench_load json-server-db FILE CLIENTS BYTES
-//   bench_load run SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES
-//   bench_load services PORT CLIENTS ROUNDS BYTES open|accounts
-// hatchery-services clients are signed-in guests, each writing its own player node; `services ...
-// open` runs hatchery-services alone with no tokens, as a server without accounts takes them.
+// bench_load: the load benchmarks' client; run-load drives it.
+//   bench_load free-port | wait PORT
+//   bench_load json-server-db FILE CLIENTS BYTES PLAYERS
+//   bench_load load SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES guests|developer|open
+//   bench_load storm SERVICES_PORT JSON_SERVER_PORT PLAYERS SECONDS guests|open
+//   bench_load slow PORT COUNT SECONDS
+//   bench_load register PORT NAME          (prints the new account's access token)
+//   bench_load bigread PORT PID MIB WRITERS
+//   bench_load parent PORT CHILDREN WRITES
+// Port 0: that server sits out. hatchery-services' clients are guests, each signed in before the
+// timed part and writing its own records; `developer` clients all send the token of the Developer in
+// BENCH_DEVELOPER_TOKEN (checked, but past the rules) and `open` clients none, to a server built
+// without accounts, both writing nodes of a test folder. bigread and parent write as that Developer.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include <httplib.h>
-
+#include "BigRead.h"
 #include "LoadRecord.h"
 #include "LoadRun.h"
+#include "SignIns.h"
+#include "SlowClients.h"
+#include "Storm.h"
 
 namespace hatchery::bench {
 namespace {
@@ -30,123 +39,209 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 
 sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    inet_pton(AF_INET, kHost, &address.sin_addr);
-    return address;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  inet_pton(AF_INET, kHost, &address.sin_addr);
+  return address;
 }
 
 int freePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address = loopback(0);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
 }
 
 bool waitForPort(int port) {
-    for (int attempt = 0; attempt < 600; ++attempt) {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address = loopback(port);
-        const bool up = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        close(fd);
-        if (up) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int attempt = 0; attempt < 600; ++attempt) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = loopback(port);
+    const bool up = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    if (up) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// Every connection of a big run needs a file.
+void raiseOpenFiles() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+void writeJsonServerDb(const std::string& file, int clients, std::size_t bytes, int players) {
+  nlohmann::json records = nlohmann::json::array();
+  for (int client = 0; client < clients; ++client)
+    records.push_back(nlohmann::json::parse(loadRecord(client, -1, bytes)));
+  nlohmann::json playerRecords = nlohmann::json::array();
+  nlohmann::json eggRecords = nlohmann::json::array();
+  for (int player = 0; player < players; ++player) {
+    playerRecords.push_back({{"id", "p" + std::to_string(player)}});
+    eggRecords.push_back({{"id", "p" + std::to_string(player)}});
+  }
+  std::ofstream(file) << nlohmann::json{
+      {"records", records},
+      {"players", playerRecords},
+      {"eggs", eggRecords},
+      {"leaderboard",
+       {{"top", "nobody"}}}}.dump();
+}
+
+void printLoad(const char* name, const LoadResult& result) {
+  std::printf("  %-18s %9ld requests %6ld failures %9.0f requests/s   p50 %7.2f ms   p99 %7.2f ms\n", name,
+              result.requests, result.failures, result.requestsPerSecond(), result.p50Millis,
+              result.p99Millis);
+}
+
+std::string guestPath(const char* collection, int client) {
+  return std::string("/db/") + collection + "/guest" + std::to_string(client + 1) + ".json";
+}
+
+// Signs in `count` guests and says what it cost; false when the services refused one.
+bool signInGuests(int port, int count, std::vector<std::string>& tokens) {
+  const auto start = std::chrono::steady_clock::now();
+  tokens = guestTokens(kHost, port, count);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const long refused = std::count(tokens.begin(), tokens.end(), "");
+  std::printf("  %d guests signed up in %.1f s (%.0f a second), %ld refused\n", count, seconds,
+              count / seconds, refused);
+  return refused == 0;
+}
+
+std::string developerToken() {
+  const char* token = std::getenv("BENCH_DEVELOPER_TOKEN");
+  return token ? token : "";
+}
+
+int load(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes,
+         const std::string& mode) {
+  const char* who = mode == "guests"      ? "each a guest with its token, writing its own player record"
+                    : mode == "developer" ? "all with a Developer's token"
+                                          : "no tokens";
+  std::printf("load: %d clients, %d rounds of PUT then GET of a %zu-byte record each, %s\n", clients, rounds,
+              bytes, who);
+  LoadTarget services{
+      kHost, servicesPort, [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }, {}};
+  std::vector<std::string> tokens;
+  if (mode == "guests") {
+    if (!signInGuests(servicesPort, clients, tokens)) return 1;
+    services.path = [](int c) { return guestPath("Players", c); };
+    services.token = [&tokens](int c) { return tokens[static_cast<std::size_t>(c)]; };
+  } else if (mode == "developer") {
+    services.token = [token = developerToken()](int) { return token; };
+  }
+  const LoadResult ours = runLoad(services, clients, rounds, bytes);
+  printLoad("hatchery-services", ours);
+  if (jsonServerPort != 0) {
+    // Fewer rounds: it rewrites its whole database file on every write, so full runs take long.
+    const int theirRounds = std::max(1, std::min(rounds, 500 / clients));
+    const LoadTarget jsonServer{
+        kHost, jsonServerPort, [](int c) { return "/records/c" + std::to_string(c); }, {}};
+    const LoadResult theirs = runLoad(jsonServer, clients, theirRounds, bytes);
+    printLoad("json-server", theirs);
+    if (theirs.requestsPerSecond() > 0)
+      std::printf("  throughput hatchery-services / json-server: %.1fx\n",
+                  ours.requestsPerSecond() / theirs.requestsPerSecond());
+  }
+  return ours.failures == 0 ? 0 : 1;
+}
+
+void printStorm(const char* name, const StormResult& result) {
+  std::printf("  %-18s %9ld requests %6ld errors   p50 %7.2f ms   p99 %7.2f ms   max %8.2f ms\n", name,
+              result.requests, result.errors, result.p50Millis, result.p99Millis, result.maxMillis);
+}
+
+int storm(int servicesPort, int jsonServerPort, int players, int seconds, bool guests) {
+  std::printf("storm: %d players on one kept-open connection each, every 7 s two writes and a read, %d s\n",
+              players, seconds);
+  std::vector<std::string> tokens;
+  StormTarget services{kHost,
+                       servicesPort,
+                       [](int p) { return guestPath("Players", p); },
+                       [](int p) { return guestPath("EggsData", p); },
+                       "/db/LeaderBoardCPR.json",
+                       {}};
+  StormResult ours;
+  if (servicesPort != 0) {
+    std::printf("  hatchery-services' players: %s\n", guests ? "guests, each with its token" : "no tokens");
+    if (guests) {
+      if (!signInGuests(servicesPort, players, tokens)) return 1;
+      services.token = [&tokens](int p) { return tokens[static_cast<std::size_t>(p)]; };
     }
-    return false;
+    ours = runStorm(services, players, seconds);
+    printStorm("hatchery-services", ours);
+  }
+  if (jsonServerPort != 0) {
+    const StormTarget jsonServer{kHost,
+                                 jsonServerPort,
+                                 [](int p) { return "/players/p" + std::to_string(p); },
+                                 [](int p) { return "/eggs/p" + std::to_string(p); },
+                                 "/leaderboard",
+                                 {}};
+    printStorm("json-server", runStorm(jsonServer, players, seconds));
+  }
+  return ours.errors == 0 ? 0 : 1;
 }
 
-void writeJsonServerDb(const std::string& file, int clients, std::size_t bytes) {
-    nlohmann::json records = nlohmann::json::array();
-    for (int client = 0; client < clients; ++client) records.push_back(nlohmann::json::parse(loadRecord(client, -1, bytes)));
-    std::ofstream(file) << nlohmann::json{{"records", records}}.dump();
+int bigRead(int port, int pid, int mib, int writers) {
+  const BigReadResult result = runBigRead(kHost, port, developerToken(), pid, mib, writers);
+  std::printf("big read: %.0f MiB read whole in %.1f s (%s) while %d clients wrote\n", result.readMib,
+              result.readSeconds, result.readComplete ? "complete" : "INCOMPLETE", writers);
+  std::printf("  writes during the read: %ld, %ld errors, p99 %.2f ms, slowest %.2f ms\n", result.writes,
+              result.writeErrors, result.writeP99Millis, result.writeMaxMillis);
+  std::printf("  server resident memory: %.0f MiB before the read, %.0f MiB at most during it\n",
+              result.rssBeforeMib, result.rssPeakMib);
+  return result.readComplete && result.writeErrors == 0 ? 0 : 1;
 }
 
-void print(const char* name, const LoadResult& result) {
-    std::printf("%-18s %10ld %9ld %12.0f %10.2f %10.2f\n", name, result.requests, result.failures,
-                result.requestsPerSecond(), result.p50Millis, result.p99Millis);
-}
-
-// Each client a guest of its own, signed in before the timed rounds.
-std::vector<std::string> guestTokens(int port, int clients) {
-    httplib::Client http(kHost, port);
-    std::vector<std::string> tokens;
-    for (int client = 0; client < clients; ++client) {
-        const nlohmann::json body{{"name", "guest" + std::to_string(client + 1)}, {"secret", std::string(64, 'b')}};
-        auto reply = http.Post("/auth/guest", body.dump(), "application/json");
-        if (!reply || reply->status != 201) reply = http.Post("/auth/sign-in", body.dump(), "application/json");
-        const bool signedIn = reply && (reply->status == 200 || reply->status == 201);
-        tokens.push_back(signedIn ? nlohmann::json::parse(reply->body)["access_token"].get<std::string>() : "");
-    }
-    return tokens;
-}
-
-// The services' target: with `accounts`, each client a signed-in guest writing its own player node;
-// without, nodes of a test folder with no token (a server without accounts).
-LoadTarget servicesTarget(int port, int clients, bool accounts, std::vector<std::string>& tokens) {
-    LoadTarget target{kHost, port, [](int c) { return "/db/load/c" + std::to_string(c) + ".json"; }, {}};
-    if (!accounts) return target;
-    tokens = guestTokens(port, clients);
-    target.path = [](int c) { return "/db/Players/guest" + std::to_string(c + 1) + ".json"; };
-    target.token = [&tokens](int c) { return tokens[c]; };
-    return target;
-}
-
-int run(int servicesPort, int jsonServerPort, int clients, int rounds, std::size_t bytes) {
-    std::vector<std::string> tokens;
-    const LoadTarget services = servicesTarget(servicesPort, clients, true, tokens);
-    const LoadTarget jsonServer{kHost, jsonServerPort, [](int c) { return "/records/c" + std::to_string(c); }, {}};
-    std::printf("%d clients, %d timed rounds (after one untimed) of PUT then GET of a %zu-byte record each;\n"
-                "each hatchery-services client is a signed-in guest writing its own player node\n\n",
-                clients, rounds, bytes);
-    std::printf("%-18s %10s %9s %12s %10s %10s\n", "server", "requests", "failures", "requests/s", "p50 ms", "p99 ms");
-    const LoadResult ours = runLoad(services, clients, rounds, bytes);
-    print("hatchery-services", ours);
-    const LoadResult theirs = runLoad(jsonServer, clients, rounds, bytes);
-    print("json-server", theirs);
-    const double ratio = theirs.requestsPerSecond() > 0 ? ours.requestsPerSecond() / theirs.requestsPerSecond() : 0;
-    std::printf("\nthroughput ratio hatchery-services / json-server: %.1fx (target at least 5x)\n", ratio);
-    std::printf("hatchery-services p99: %.2f ms (target under 10 ms)\n", ours.p99Millis);
-    return ours.failures == 0 ? 0 : 1;
-}
-
-int runServices(int port, int clients, int rounds, std::size_t bytes, bool accounts) {
-    std::vector<std::string> tokens;
-    const LoadTarget services = servicesTarget(port, clients, accounts, tokens);
-    std::printf("%d clients, %d timed rounds of PUT then GET of a %zu-byte record each, %s\n\n", clients, rounds,
-                bytes, accounts ? "each a signed-in guest writing its own player node" : "without tokens");
-    std::printf("%-18s %10s %9s %12s %10s %10s\n", "server", "requests", "failures", "requests/s", "p50 ms", "p99 ms");
-    const LoadResult result = runLoad(services, clients, rounds, bytes);
-    print("hatchery-services", result);
-    return result.failures == 0 ? 0 : 1;
+int parent(int port, int children, int writes) {
+  const ParentResult result = runGrowingParent(kHost, port, developerToken(), children, writes);
+  std::printf(
+      "growing parent: %d writes below a parent stored with %d children: p50 %.2f ms, slowest %.2f ms, "
+      "%ld errors\n",
+      writes, children, result.p50Millis, result.maxMillis, result.errors);
+  return result.errors == 0 ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace hatchery::bench
 
 int main(int argc, char** argv) {
-    using namespace hatchery::bench;
-    const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "free-port" && argc == 2) {
-        std::printf("%d\n", freePort());
-        return 0;
-    }
-    if (command == "wait" && argc == 3) return waitForPort(std::stoi(argv[2])) ? 0 : 1;
-    if (command == "json-server-db" && argc == 5) {
-        writeJsonServerDb(argv[2], std::stoi(argv[3]), std::stoul(argv[4]));
-        return 0;
-    }
-    if (command == "services" && argc == 7)
-        return runServices(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoul(argv[5]),
-                           std::string(argv[6]) == "accounts");
-    if (command == "run" && argc == 7)
-        return run(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]), std::stoul(argv[6]));
-    std::fprintf(stderr,
-                 "usage: bench_load free-port | wait PORT | json-server-db FILE CLIENTS BYTES |\n"
-                 "       run SERVICES_PORT JSON_SERVER_PORT CLIENTS ROUNDS BYTES |\n"
-                 "       services PORT CLIENTS ROUNDS BYTES open|accounts\n");
-    return 2;
+  using namespace hatchery::bench;
+  raiseOpenFiles();
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each result as soon as it is known
+  const std::string command = argc > 1 ? argv[1] : "";
+  const auto number = [&](int i) { return std::stoi(argv[i]); };
+  if (command == "free-port" && argc == 2) return std::printf("%d\n", freePort()) > 0 ? 0 : 1;
+  if (command == "wait" && argc == 3) return waitForPort(number(2)) ? 0 : 1;
+  if (command == "json-server-db" && argc == 6) {
+    writeJsonServerDb(argv[2], number(3), std::stoul(argv[4]), number(5));
+    return 0;
+  }
+  if (command == "load" && argc == 8)
+    return load(number(2), number(3), number(4), number(5), std::stoul(argv[6]), argv[7]);
+  if (command == "register" && argc == 4) {
+    const std::string token = registeredToken(kHost, number(2), argv[3]);
+    return !token.empty() && std::printf("%s\n", token.c_str()) > 0 ? 0 : 1;
+  }
+  if (command == "storm" && argc == 7)
+    return storm(number(2), number(3), number(4), number(5), std::string(argv[6]) == "guests");
+  if (command == "slow" && argc == 5) {
+    const long cut = holdSlowClients(kHost, number(2), number(3), number(4));
+    std::printf("slow clients: %d held for %d s, cut off by the server %ld times\n", number(3), number(4),
+                cut);
+    return 0;
+  }
+  if (command == "bigread" && argc == 6) return bigRead(number(2), number(3), number(4), number(5));
+  if (command == "parent" && argc == 5) return parent(number(2), number(3), number(4));
+  std::fprintf(stderr, "usage: see the top of bench/load/Main.cpp\n");
+  return 2;
 }

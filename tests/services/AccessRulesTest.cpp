@@ -1,4 +1,7 @@
+#include <sqlite3.h>
+
 #include "ServicesTest.h"
+#include "TreeRows.h"
 
 namespace hatchery::test {
 namespace {
@@ -184,6 +187,73 @@ TEST_F(ServicesAccessRulesTest, PasswordHashesReachOnlyTheOwnerAndDevelopersAtEv
   EXPECT_EQ(as("alice", "GET", "LeaderBoardCPR/extra").json(),
             json::parse(R"({"rows": {"PlayerPassword": ""}})"));
   EXPECT_EQ(as("developer", "GET", "LeaderBoardCPR/extra/rows/PlayerPassword").json(), "x");
+}
+
+namespace {
+
+// Rows of the stored node at `path` in the data folder's database, read beside the running server.
+int storedRows(const ServicesProcess& services, const services::NodePath& path) {
+  sqlite3* database = nullptr;
+  const std::string file = (services.dataFolder() / "database.sqlite3").string();
+  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(database);
+    return -1;
+  }
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(database, "SELECT count(*) FROM nodes WHERE key >= ?1 AND key < ?2", -1, &count,
+                     nullptr);
+  const std::string first = services::rowKey(path), end = services::rangeEnd(first);
+  sqlite3_bind_text(count, 1, first.data(), static_cast<int>(first.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(count, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
+  const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+  sqlite3_finalize(count);
+  sqlite3_close(database);
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(ServicesAccessRulesTest, HashesStayHiddenInStreamedReadsAndInRecordsSplitIntoRows) {
+  // A collection written whole, big enough to be streamed, with records big enough to be split
+  // into rows by a write below them.
+  json players;
+  for (int i = 0; i < 20; ++i) {
+    json filler = record("p" + std::to_string(i));
+    filler["padding"] = std::string(14000, 'x');
+    players["p" + std::to_string(i)] = filler;
+  }
+  for (const std::string name : {"alice", "bob"}) {
+    players[name] = record(name);
+    players[name]["pets"]["padding"] = std::string(20000, 'x');
+  }
+  ASSERT_EQ(client->put("/db/Players.json", players.dump()).status, 200);
+  // bob changes his password and a hash deep in his pets: his record and his pets become rows,
+  // each hash its own row.
+  ASSERT_EQ(as("bob", "PUT", "Players/bob/AplayerPassword", R"("new-hash")").status, 200);
+  ASSERT_EQ(as("bob", "PUT", "Players/bob/pets/inner/AplayerPassword", R"("new-deep")").status, 200);
+  players["bob"]["AplayerPassword"] = "new-hash";
+  players["bob"]["pets"]["inner"]["AplayerPassword"] = "new-deep";
+  ASSERT_GE(storedRows(services, {{"Players", "bob", "pets"}}), 2);
+  ASSERT_EQ(storedRows(services, {{"Players", "bob", "AplayerPassword"}}), 1);
+  ASSERT_EQ(storedRows(services, {{"Players", "bob", "pets", "PlayerPassword"}}), 1);
+
+  const Reply all = as("developer", "GET", "Players");
+  ASSERT_EQ(all.status, 200);
+  EXPECT_GT(all.body.size(), 256u * 1024) << "a read this big is streamed";
+  EXPECT_EQ(all.json(), players);
+  EXPECT_EQ(as("developer", "GET", "").json()["Players"], players);
+  EXPECT_EQ(as("bob", "GET", "Players/bob").json(), players["bob"]);
+
+  json hidden = players["bob"];
+  hidden["AplayerPassword"] = hidden["DAplayerPassword"] = "";
+  hidden["pets"]["PlayerPassword"] = hidden["pets"]["inner"]["AplayerPassword"] = "";
+  for (const std::string who : {"alice", "guest7", "anonymous"}) {
+    EXPECT_EQ(as(who, "GET", "Players/bob").json(), hidden) << who;
+    EXPECT_EQ(as(who, "GET", "Players/bob/pets").json(), hidden["pets"]) << who;
+    EXPECT_EQ(as(who, "GET", "Players/bob/AplayerPassword").json(), "") << who;
+    EXPECT_EQ(as(who, "GET", "Players/bob/pets/PlayerPassword").json(), "") << who;
+  }
+  EXPECT_EQ(as("alice", "GET", "Players").status, 403);
 }
 
 TEST_F(ServicesAccessRulesTest, AnEmailRecordBelongsToTheAccountThatCreatedIt) {

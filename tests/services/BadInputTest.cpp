@@ -4,14 +4,20 @@ namespace hatchery::test {
 namespace {
 
 struct BadRequestCase {
-    const char* what;
-    const char* method;
-    std::string target;
-    std::string body;
-    int status = 400;
+  const char* what;
+  const char* method;
+  std::string target;
+  std::string body;
+  int status = 400;
 };
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+std::string deepPath(int keys) {
+  std::string path = "k";
+  for (int i = 1; i < keys; ++i) path += "/k";
+  return path;
+}
 
 const std::vector<BadRequestCase> kBadRequests = {
     {"body not JSON", "PUT", "/db/Players/bob.json", "{coins: 1}"},
@@ -68,81 +74,102 @@ const std::vector<BadRequestCase> kBadRequests = {
     {"cut UTF-8 sequence", "PUT", "/db/Players/%E2%82.json", "1"},
     {"broken escape", "PUT", "/db/Players/a%4.json", "1"},
     {"non-hex escape", "GET", "/db/Players/%ZZ.json", ""},
+    {"number past the double range", "PUT", "/db/Players/bob.json", "1e400"},
+    {"negative number past the double range", "PUT", "/db/Players/bob.json", "-1e400"},
+    {"number just past the double range", "PUT", "/db/Players/bob.json", R"({"coins": 1E309})"},
+    {"huge number in an array", "PUT", "/db/Players/bob.json", "[1, " + std::string(400, '9') + "]"},
+    {"key twice", "PUT", "/db/Players/bob.json", R"({"coins": 1, "coins": 2})"},
+    {"key twice, once escaped", "PUT", "/db/Players/bob.json", R"({"coins": 1, "\u0063oins": 2})"},
+    {"key twice in an array's object", "PUT", "/db/Players/bob.json", R"({"a": [{"x": 1, "x": 1}]})"},
+    {"path deeper than the tree allows", "GET", "/db/" + deepPath(129) + ".json", ""},
+    {"path of 4,080 keys", "DELETE", "/db/" + deepPath(4080) + ".json", ""},
+    {"path and body deeper together", "PUT", "/db/" + deepPath(100) + ".json", nested(29)},
 };
 
 class ServicesBadInputTest : public ServicesTest {
-protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        ASSERT_EQ(client->put("/db/Players/bob.json", R"({"coins": 1})").status, 200);
-        before = client->get("/db/.json").body;
-    }
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    ASSERT_EQ(client->put("/db/Players/bob.json", R"({"coins": 1})").status, 200);
+    before = client->get("/db/.json").body;
+  }
 
-    Reply send(const char* method, const std::string& target, const std::string& body) {
-        const std::string verb = method;
-        if (verb == "GET") return client->get(target);
-        if (verb == "PUT") return client->put(target, body);
-        return client->remove(target);
-    }
+  Reply send(const char* method, const std::string& target, const std::string& body) {
+    const std::string verb = method;
+    if (verb == "GET") return client->get(target);
+    if (verb == "PUT") return client->put(target, body);
+    return client->remove(target);
+  }
 
-    void expectRefusedUnchanged(const Reply& reply, int status, const std::string& what) {
-        EXPECT_EQ(reply.status, status) << what << ": " << reply.body;
-        EXPECT_EQ(reply.body.find('\n'), std::string::npos) << what;
-        const auto error = nlohmann::json::parse(reply.body, nullptr, false);
-        EXPECT_TRUE(error.is_object() && error.contains("error") && error["error"].is_string()) << what << ": " << reply.body;
-        EXPECT_EQ(client->get("/db/.json").body, before) << what;
-    }
+  void expectRefusedUnchanged(const Reply& reply, int status, const std::string& what) {
+    EXPECT_EQ(reply.status, status) << what << ": " << reply.body;
+    EXPECT_EQ(reply.body.find('\n'), std::string::npos) << what;
+    const auto error = nlohmann::json::parse(reply.body, nullptr, false);
+    EXPECT_TRUE(error.is_object() && error.contains("error") && error["error"].is_string())
+        << what << ": " << reply.body;
+    EXPECT_EQ(client->get("/db/.json").body, before) << what;
+  }
 
-    std::string before;
+  std::string before;
 };
 
 TEST_F(ServicesBadInputTest, EachIsRefusedWithAOneLineJsonErrorAndChangesNothing) {
-    for (const auto& bad : kBadRequests) expectRefusedUnchanged(send(bad.method, bad.target, bad.body), bad.status, bad.what);
+  for (const auto& bad : kBadRequests)
+    expectRefusedUnchanged(send(bad.method, bad.target, bad.body), bad.status, bad.what);
 }
 
 TEST_F(ServicesBadInputTest, BodyOverTheDefaultLimitIsRefused) {
-    const std::string justFits = "\"" + std::string(1024 * 1024 - 2, 'x') + "\"";
-    EXPECT_EQ(client->put("/db/big.json", justFits).status, 200);
-    before = client->get("/db/.json").body;
-    expectRefusedUnchanged(client->put("/db/big.json", justFits + " "), 413, "one byte over 1 MiB");
+  const std::string justFits = "\"" + std::string(1024 * 1024 - 2, 'x') + "\"";
+  EXPECT_EQ(client->put("/db/big.json", justFits).status, 200);
+  before = client->get("/db/.json").body;
+  expectRefusedUnchanged(client->put("/db/big.json", justFits + " "), 413, "one byte over 1 MiB");
 }
 
 TEST_F(ServicesBadInputTest, BodyLimitIsAnOption) {
-    client.reset();
-    services.stop();
-    services.start({"--max-body", "100"});
-    client.emplace(services, developer);
-    EXPECT_EQ(client->put("/db/small.json", "\"" + std::string(98, 'x') + "\"").status, 200);
-    before = client->get("/db/.json").body;
-    expectRefusedUnchanged(client->put("/db/small.json", "\"" + std::string(99, 'x') + "\""), 413, "101 bytes");
+  client.reset();
+  services.stop();
+  services.start({"--max-body", "100"});
+  client.emplace(services, developer);
+  EXPECT_EQ(client->put("/db/small.json", "\"" + std::string(98, 'x') + "\"").status, 200);
+  before = client->get("/db/.json").body;
+  expectRefusedUnchanged(client->put("/db/small.json", "\"" + std::string(99, 'x') + "\""), 413, "101 bytes");
 }
 
 TEST_F(ServicesBadInputTest, UnknownPathsAnswerJsonNotFound) {
-    for (const std::string target : {"/nothing", "/db", "/dbx/a.json", "/time/x"})
-        expectRefusedUnchanged(client->get(target), 404, target);
+  for (const std::string target : {"/nothing", "/db", "/dbx/a.json", "/time/x"})
+    expectRefusedUnchanged(client->get(target), 404, target);
 }
 
 TEST_F(ServicesBadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
-    const std::vector<std::string> bodies = {
-        R"("\ud83d\udc23")", "1E+5", "-0.0e-0", "[[[]]]", " {\"a\" :\t[ 1 , 2 ] }\r\n",
-        R"("\"\\\/\b\f\n\r\t\u0000")", "\"\xF0\x9F\x90\xA3 \xC3\xA9\"", R"({"k":{"\u00e9":1}})",
-        R"([{}, null, {"a": null}])", R"({"a":[{"\u0001":1}]})", nested(64), "12345678901234567890123",
-        R"({"a":{"b":null,"c":{}},"d":1})"};
-    for (const auto& body : bodies) {
-        const Reply put = client->put("/db/Odd/value.json", body);
-        ASSERT_EQ(put.status, 200) << body << ": " << put.body;
-        auto expected = nlohmann::json::parse(body);
-        if (expected.is_object() && expected.contains("d")) expected = {{"d", 1}};  // nulls and {} dropped
-        EXPECT_EQ(client->node("Odd/value"), expected) << body;
-        EXPECT_EQ(client->node("Odd"), nlohmann::json({{"value", expected}})) << body;
-    }
+  const std::vector<std::string> bodies = {R"("\ud83d\udc23")",
+                                           "1E+5",
+                                           "-0.0e-0",
+                                           "[[[]]]",
+                                           " {\"a\" :\t[ 1 , 2 ] }\r\n",
+                                           R"("\"\\\/\b\f\n\r\t\u0000")",
+                                           "\"\xF0\x9F\x90\xA3 \xC3\xA9\"",
+                                           R"({"k":{"\u00e9":1}})",
+                                           R"([{}, null, {"a": null}])",
+                                           R"({"a":[{"\u0001":1}]})",
+                                           nested(64),
+                                           "12345678901234567890123",
+                                           R"({"a":{"b":null,"c":{}},"d":1})"};
+  for (const auto& body : bodies) {
+    const Reply put = client->put("/db/Odd/value.json", body);
+    ASSERT_EQ(put.status, 200) << body << ": " << put.body;
+    auto expected = nlohmann::json::parse(body);
+    if (expected.is_object() && expected.contains("d")) expected = {{"d", 1}};  // nulls and {} dropped
+    EXPECT_EQ(client->node("Odd/value"), expected) << body;
+    EXPECT_EQ(client->node("Odd"), nlohmann::json({{"value", expected}})) << body;
+  }
 }
 
 TEST_F(ServicesBadInputTest, KeysThatLookOddButAreValidAreAccepted) {
-    for (const std::string key : {"john.doe", "...", ".hidden", "a+b", "%E2%82%AC", "%F0%9F%90%A3", "a%2Fb", "%20"}) {
-        EXPECT_EQ(client->put("/db/Odd/" + key + ".json", "1").status, 200) << key;
-    }
-    EXPECT_EQ(client->node("Odd").size(), 8u);
+  for (const std::string key :
+       {"john.doe", "...", ".hidden", "a+b", "%E2%82%AC", "%F0%9F%90%A3", "a%2Fb", "%20"}) {
+    EXPECT_EQ(client->put("/db/Odd/" + key + ".json", "1").status, 200) << key;
+  }
+  EXPECT_EQ(client->node("Odd").size(), 8u);
 }
 
 }  // namespace

@@ -41,8 +41,13 @@ std::string readFile(const std::filesystem::path& file) {
 ServicesProcess::ServicesProcess()
     : folder_(makeTempFolder()), dataFolder_(folder_ / "data"), outputFile_(folder_ / "output.log") {}
 
+ServicesProcess::ServicesProcess(std::filesystem::path dataFolder) : ServicesProcess() {
+  dataFolder_ = std::move(dataFolder);
+}
+
 ServicesProcess::~ServicesProcess() {
   if (running()) kill9();
+  if (pipe_ >= 0) ::close(pipe_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
@@ -55,7 +60,13 @@ std::string ServicesProcess::versionUrl() const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/GameVersion.php";
 }
 
-std::string ServicesProcess::output() const { return readFile(outputFile_); }
+std::string ServicesProcess::output() const {
+  if (pipe_ < 0) return readFile(outputFile_);
+  char buffer[65536];
+  for (ssize_t n; (n = ::read(pipe_, buffer, sizeof buffer)) > 0;)
+    piped_.append(buffer, static_cast<size_t>(n));
+  return piped_;
+}
 
 void ServicesProcess::start(const std::vector<std::string>& extraArguments) {
   if (running()) throw std::logic_error("hatchery-services is already running");
@@ -64,15 +75,18 @@ void ServicesProcess::start(const std::vector<std::string>& extraArguments) {
   if (!launch(0, extraArguments)) throw std::runtime_error("hatchery-services did not start:\n" + output());
 }
 
-pid_t ServicesProcess::spawn(std::vector<std::string> arguments) {
+pid_t ServicesProcess::spawn(std::vector<std::string> arguments, int outputEnd) {
   arguments.insert(arguments.begin(), binary().string());
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
-                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (outputEnd >= 0)
+    posix_spawn_file_actions_adddup2(&actions, outputEnd, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = -1;
   const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -94,8 +108,22 @@ bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArgu
   std::vector<std::string> arguments = {"--host", "127.0.0.1",         "--port", std::to_string(port),
                                         "--data", dataFolder_.string()};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-  const size_t seen = output().size();
-  pid_ = spawn(arguments);
+  const size_t seen = unread_ ? 0 : output().size();
+  int ends[2] = {-1, -1};
+  if (unread_) {
+    if (pipe_ >= 0) ::close(pipe_);
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    pipe_ = ends[0];
+    piped_.clear();
+  }
+  try {
+    pid_ = spawn(arguments, ends[1]);
+  } catch (...) {
+    if (ends[1] >= 0) ::close(ends[1]);
+    throw;
+  }
+  if (ends[1] >= 0) ::close(ends[1]);
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {

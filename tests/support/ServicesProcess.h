@@ -13,6 +13,8 @@ namespace hatchery::test {
 class ServicesProcess {
  public:
   ServicesProcess();
+  // Keeps the data in `dataFolder` (made if missing, left in place) instead.
+  explicit ServicesProcess(std::filesystem::path dataFolder);
   ~ServicesProcess();
   ServicesProcess(const ServicesProcess&) = delete;
   ServicesProcess& operator=(const ServicesProcess&) = delete;
@@ -35,17 +37,24 @@ class ServicesProcess {
   std::string versionUrl() const;  // "http://127.0.0.1:P/GameVersion.php"
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   std::string output() const;  // everything the program printed so far
+  // From the next start on, the program's output goes to a pipe that is read only when output()
+  // is called, as a log nobody reads would be.
+  void leaveOutputUnread() { unread_ = true; }
   static std::filesystem::path binary();
 
  private:
   bool launch(int port, const std::vector<std::string>& extraArguments);
-  pid_t spawn(std::vector<std::string> arguments);
+  // Runs the program with `arguments`, its output to `outputEnd` (a pipe's end) or, for -1, the file.
+  pid_t spawn(std::vector<std::string> arguments, int outputEnd = -1);
   int waitForExit(int timeoutMillis);
 
   std::filesystem::path folder_;
   std::filesystem::path dataFolder_;
   std::filesystem::path outputFile_;
   pid_t pid_ = -1;
+  bool unread_ = false;
+  int pipe_ = -1;
+  mutable std::string piped_;
   int port_ = 0;
 };
 

@@ -10,12 +10,11 @@
 #include "platform/web/RestClient.h"
 #include "platform/web/Session.h"
 #include "support/EngineTest.h"
+#include "support/RealTime.h"
 #include "support/ServicesProcess.h"
 
 namespace hatchery {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A session and a REST client of the real services, pumped by the test in real time.
 class SessionTest : public test::EngineTest {
@@ -45,22 +44,16 @@ class SessionTest : public test::EngineTest {
   // Pumps the HTTP client and the session until `done` or for `limit`.
   bool PumpUntil(const std::function<bool()>& done,
                  std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto giveUp = Clock::now() + limit;
-    while (!done()) {
-      if (Clock::now() > giveUp) return false;
-      http.Pump();
-      session->Pump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return test::PumpUntil([&] { Pump(); }, done, limit);
+  }
+  void Pump() {
+    http.Pump();
+    session->Pump();
   }
 
   template <typename Operation>
   SignInResult Await(Operation&& operation) {
-    std::optional<SignInResult> result;
-    operation([&](SignInResult got) { result = got; });
-    EXPECT_TRUE(PumpUntil([&] { return result.has_value(); }));
-    return result.value_or(SignInResult::Failed);
+    return test::AwaitSignIn([&] { Pump(); }, std::forward<Operation>(operation));
   }
 
   // Whether a put through the REST client was stored.

@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+#include "Gate.h"
+#include "Options.h"
+
+namespace hatchery::services {
+
+// Serves the store in the options' data folder, provisioned with the defaults, behind `gate`,
+// until a stop signal; returns the exit status.
+int serve(const Options& options, Gate& gate);
+
+// The program's command line: parses it, answers --help and bad options, and runs `run` with the
+// options, turning what it throws into a message and exit status 1.
+int runProgram(int argc, char** argv, const std::function<int(const Options&)>& run);
+
+}  // namespace hatchery::services
