@@ -70,6 +70,12 @@ TEST_F(OnlinePanelsScriptTest, WithoutTheServicesTheOfflinePanelShowsAfterThreeS
       "wait 1\nexpect-active noInterntPanelLogin\nexpect-min-text 14\n"
       "click BoardButt\nwait 0.2\nexpect-active LeaderBoardPanel");
   ExpectPassed(run);
+  // The login scene, where the program opens, checks too; its cards stay usable under the panel.
+  const auto script = folder / "login.txt";
+  std::ofstream(script) << "wait 2.5\nexpect-hidden noInterntPanelLogin\n"
+                           "wait 1\nexpect-active noInterntPanelLogin\nexpect-min-text 14\n"
+                           "click RegToLoginButton\nwait 0.2\nexpect-active LoginGroup\nquit\n";
+  ExpectPassed(Hatchery({"--scene", "LoginScene", "--window", "540x960", "--script", script.string()}));
   services.start();  // for the fixture's end
 }
 

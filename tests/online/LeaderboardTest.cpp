@@ -293,5 +293,24 @@ TEST_F(LeaderboardTest, MakeLeaderBoardWritesTheMirrorAsItStands) {
   EXPECT_EQ(StoredBoard(), expected);
 }
 
+// Amy's device ranked the same table and its upload lands while Zed's waits: the services refuse Zed's
+// upload over the table it no longer matches, and Zed's game ranks the new table and sends it.
+TEST_F(LeaderboardTest, TwoPlayersUploadingAtOnceKeepBothRows) {
+  StoreBoard(test::BoardJson({}));
+  Player("Zed", 100);
+  BuildPanels();
+  StepFor(1.2f);  // downloaded, copied and ranked: the upload is 0.5 s away
+  ASSERT_EQ(Board::TopPlayersNames[0], "Zed");
+  StoreBoard(test::BoardJson({{0, "Amy", 50}}));
+  const int uploadsBefore = Uploads();
+  StepFor(2);
+  const nlohmann::json stored = StoredBoard();
+  EXPECT_EQ(stored["dTopPlayersNames"][0], "Zed");
+  EXPECT_EQ(stored["dTopPlayersNames"][1], "Amy");
+  EXPECT_EQ(stored["dTopPlayersCoinsPerSeconde"][1], 50);
+  EXPECT_EQ(LogLines("leaderboard: changed by another player; ranking again"), 1);
+  EXPECT_EQ(Uploads(), uploadsBefore + 2) << "the refused upload and the one over the new table";
+}
+
 }  // namespace
 }  // namespace hatchery
