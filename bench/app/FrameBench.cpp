@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "app/App.h"
+#include "core/GameManager.h"
 #include "core/VarCntrl.h"
 #include "eggs/sEggsBuyButt.h"
+#include "online/sLeaderboardManager.h"
 #include "pets/Pets.h"
 #include "pets/PetsAdder.h"
 #include "platform/engine/Engine.h"
@@ -56,6 +58,28 @@ void EmptyLastSlot() {
   Pets::PetsNumber = 99;
 }
 
+// A full board: a hundred players with long names, levels and rates, written into its rows.
+void FillLeaderboard() {
+  for (int k = 0; k < sLeaderboardManager::kRows; ++k) {
+    sLeaderboardManager::TopPlayersNames[k] = "a-long-player-name-" + std::to_string(k);
+    sLeaderboardManager::TopPlayersLevels[k] = 10 - k / 10;
+    sLeaderboardManager::TopPlayersCoinsPerSeconde[k] = 1e9f / (k + 1);
+  }
+  Engine::Get()
+      .activeScene()
+      ->Find("LeaderboardManager")
+      ->GetComponent<sLeaderboardManager>()
+      ->WriteDataOnLeaderboard();
+}
+
+// The busiest state: the leaderboard open (its button hides the other panels) and the egg panel
+// shown again beside it, so that it hatches under the board.
+void OpenBoardOverEggs() {
+  Click("EggsButt");
+  Click("BoardButt");
+  Engine::Get().activeScene()->FindIncludingInactive("EggsBuyPanel")->SetActive(true);
+}
+
 struct Stats {
   double mean, p50, p95, max;
 };
@@ -82,7 +106,8 @@ int Measure(int w, int h) {
   for (int i = 0; i < 99; ++i) PetsAdder::AddPet("BubbleGrass", "Common", 10 + i);
   VarCntrl::Coins = 1e12f;
   for (int i = 0; i < 75; ++i) window.Frame(1.0f / 30);  // past the cover
-  Click("EggsButt");
+  FillLeaderboard();
+  OpenBoardOverEggs();
   window.Frame(1.0f / 30);
 
   const float dt = 1.0f / 30;
@@ -94,6 +119,7 @@ int Measure(int w, int h) {
         EmptyLastSlot();
         Click("BuyButt");
       }
+      GameManager::timer = 0;  // a player's pointer moves: no idle interstitial over the measured state
       const auto t0 = std::chrono::steady_clock::now();
       Engine::Get().Frame(dt);
       const auto t1 = std::chrono::steady_clock::now();
@@ -112,7 +138,8 @@ int Measure(int w, int h) {
   std::printf("window %d x %d\n", w, h);
   std::printf("start to first drawn frame: %.0f ms\n", firstFrame * 1000);
   std::printf("pets stored: %d\n", Pets::PetsNumber);
-  measure("egg panel, hatching", true);
+  measure("egg panel hatching, board open", true);
+  Click("LeaderBoardClose");
   Click("EggsClose");
   Click("PetsButt");
   window.Frame(dt);
