@@ -203,7 +203,7 @@ bool ScriptDriver::RunSizeCommand(App& app, const std::string& cmd, const std::s
     const float gapX = std::max(b->ink.x - (a->ink.x + a->ink.w), a->ink.x - (b->ink.x + b->ink.w));
     const float gapY = std::max(b->ink.y - (a->ink.y + a->ink.h), a->ink.y - (b->ink.y + b->ink.h));
     const float gap = std::max(gapX, gapY);
-    Report(gap >= std::max(a->pixels, b->pixels) / 4.0f,
+    Report(gap >= std::max(a->pixels, b->pixels),
            line + " (" + std::to_string(static_cast<int>(std::floor(gap))) + " px apart)");
     return true;
   }

@@ -27,7 +27,7 @@ class App;
 //                                 "script: small label NAME N px "TEXT""
 //   expect-text-pixels NAME PIXELS   the label was drawn at that pixel size in the last frame
 //   expect-apart NAME OTHER       the words of the two labels, as drawn in the last frame, keep at least
-//                                 a quarter of the larger one's pixel size apart
+//                                 the larger one's pixel size apart
 //   resize WxH                    ask for another window size, as a player dragging its edge does
 //   expect-window WxH             the window has that size in pixels
 //   show-test-ad SECONDS          the stand-ins' test ad over the scene (skippable); how it ends is logged
