@@ -1,6 +1,7 @@
 // Every label stays readable: no text drawn below 14 pixels at 540 x 960, nor below 10 pixels at the
 // smallest window and at a landscape window of its height.
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -64,21 +65,29 @@ std::string PanelTour(int pixels) {
          check + "quit\n";
 }
 
-TEST_F(LabelSizeTest, NoOtherLabelOfAPanelOrPopUpIsDrawnTooSmall) {
-  struct Case {
-    const char* window;
-    int pixels;
-  };
-  // The default window, the smallest one and a landscape window of the smallest one's height.
-  for (const Case& c : {Case{"540x960", 14}, Case{"405x720", 10}, Case{"1280x720", 10}}) {
-    SCOPED_TRACE(c.window);
-    const ProgramRun run = Script(PanelTour(c.pixels), c.window);
-    EXPECT_EQ(run.output.find("script: FAIL click"), std::string::npos) << run.output;
-    EXPECT_EQ(SmallLabels(run), std::set<std::string>{})
-        << "drawn below " << c.pixels << " px at " << c.window << "\n"
-        << run.output;
-  }
+struct Window {
+  const char* size;
+  int pixels;  // the smallest legible label there
+};
+
+void PrintTo(const Window& w, std::ostream* out) { *out << w.size; }
+
+class PanelLabelSizeTest : public ProgramFixture, public ::testing::WithParamInterface<Window> {};
+
+TEST_P(PanelLabelSizeTest, NoOtherLabelOfAPanelOrPopUpIsDrawnTooSmall) {
+  const Window& w = GetParam();
+  const ProgramRun run = Script(PanelTour(w.pixels), w.size);
+  EXPECT_EQ(run.output.find("script: FAIL click"), std::string::npos) << run.output;
+  EXPECT_EQ(SmallLabels(run), std::set<std::string>{})
+      << "drawn below " << w.pixels << " px at " << w.size << "\n"
+      << run.output;
 }
+
+// The default window, the smallest one and a landscape window of the smallest one's height.
+INSTANTIATE_TEST_SUITE_P(Windows, PanelLabelSizeTest,
+                         ::testing::Values(Window{"540x960", 14}, Window{"405x720", 10},
+                                           Window{"1280x720", 10}),
+                         [](const auto& info) { return std::string("W") + info.param.size; });
 
 }  // namespace
 }  // namespace hatchery::test
