@@ -100,11 +100,9 @@ TEST_F(GameSceneLayoutTest, TheTutorialArrowsStayUnderThePanelsAndMessagesOpened
   Engine::Get().LoadSceneNow("GameScene");
   RunFor(2);
   // The first arrow, over the bottom bar's Eggs button, under every panel the bottom bar opens.
-  const std::pair<const char*, const char*> panels[] = {{"PetsButt", "PetsScrollView"},
-                                                        {"LevelButt", "RebirthsPanel"},
-                                                        {"ScratchPanelButt", "ScratchPanel"},
-                                                        {"StoreButt", "StorePanel"},
-                                                        {"SettingsButt", "SettingsPanel"}};
+  const std::pair<const char*, const char*> panels[] = {
+      {"PetsButt", "PetsScrollView"}, {"LevelButt", "RebirthsPanel"},    {"ScratchPanelButt", "ScratchPanel"},
+      {"StoreButt", "StorePanel"},    {"SettingsButt", "SettingsPanel"}, {"BoardButt", "LeaderBoardPanel"}};
   for (const auto& [opener, panel] : panels) {
     SCOPED_TRACE(panel);
     Click(opener);

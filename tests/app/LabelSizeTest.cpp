@@ -56,8 +56,8 @@ std::string PanelTour(int pixels) {
          check + "click ScratchButt\nwait 0.3\n" + check +
          "click ScratchClose\n"
          "click SettingsButt\nwait 0.5\n" +
-         check +
-         "click SettingsClose\n"
+         check + "click SettingsClose\nclick BoardButt\nwait 1\n" + check +
+         "click LeaderBoardClose\n"
          "click StoreButt\nwait 0.5\n" +
          check + "click BuyGems10\nwait 0.5\n" + check + "click TestPaymentPay\nwait 1.5\n" + check +
          "click CollectGemsButt\nwait 0.3\nclick StoreClose\n"
