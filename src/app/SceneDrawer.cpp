@@ -218,18 +218,18 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
         if (field == focused && caretOn) shown += "|";
         Rect inner{item.rect.x + 16, item.rect.y, item.rect.w - 32, item.rect.h};
         const float size = std::min(40.0f, item.rect.h * 0.5f);
-        const int px =
+        const TextRenderer::Drawn words =
             placeholder && !(field == focused && caretOn)
                 ? text_.Draw(field->placeholder, size, Color{0.5f, 0.5f, 0.5f, 1}, Text::Align::Left, false,
                              inner, vp)
                 : text_.Draw(shown, size, Color{0.1f, 0.1f, 0.1f, 1}, Text::Align::Left, false, inner, vp);
-        if (px > 0) labels_.push_back({&o, px});
+        if (words.smallest > 0) labels_.push_back({&o, words.smallest, words.ink});
         drew = true;
       } else if (auto* text = dynamic_cast<Text*>(comp.get())) {
-        const int px =
+        const TextRenderer::Drawn words =
             text_.Draw(text->text, text->fontSize, text->color, text->alignment, text->bold, item.rect, vp);
-        if (px > 0) labels_.push_back({&o, px});
-        drew = px > 0 || drew;
+        if (words.smallest > 0) labels_.push_back({&o, words.smallest, words.ink});
+        drew = words.smallest > 0 || drew;
       }
     }
     if (drew) drawn_.insert(&o);

@@ -27,10 +27,12 @@ class SceneDrawer {
       : renderer_(renderer), sprites_(sprites), text_(text), shades_(renderer) {}
   void Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused, bool caretOn);
 
-  // Every label of the last drawing with the smallest pixel size its words were drawn at.
+  // Every label of the last drawing with the smallest pixel size its words were drawn at and what its
+  // words cover in the window.
   struct DrawnLabel {
     const GameObject* object;
     int pixels;
+    SDL_FRect ink;
   };
   const std::vector<DrawnLabel>& labels() const { return labels_; }
   // Whether the object put anything on the window in the last drawing.
