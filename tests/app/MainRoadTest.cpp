@@ -1,7 +1,7 @@
 // The main road through the real window, as a new player plays it: guest start, the tutorial's arrows,
-// hatch, equip, earn, upgrade, make shiny, an equip slot, level up, scratch, the store and the settings,
-// save and quit; then the next start finds everything as it was. The screenshots of every step stay in
-// the build tree (test-artefacts/main-road/<window>/) for a person to look at.
+// hatch, equip, earn, upgrade, make shiny, an equip slot, level up, scratch, the store, the leaderboard,
+// the settings, save and quit; then the next start finds everything as it was. The screenshots of every
+// step stay in the build tree (test-artefacts/main-road/<window>/) for a person to look at.
 #include <nlohmann/json.hpp>
 
 #include <chrono>
