@@ -62,7 +62,7 @@ bool App::Open(int windowW, int windowH, const std::filesystem::path& assets) {
   window_ = SDL_CreateWindow("Hatchery", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return NoWindow(std::string("cannot open a window (") + SDL_GetError() + ")");
-  SDL_SetWindowMinimumSize(window_, 180, 320);
+  SDL_SetWindowMinimumSize(window_, desktop::kMinimumWindow.x, desktop::kMinimumWindow.y);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -218,6 +218,8 @@ void App::Draw() {
   sprites_->EndFrame();
   text_->EndFrame();
 }
+
+void App::Resize(int w, int h) { SDL_SetWindowSize(window_, w, h); }
 
 const SceneDrawer& App::drawer() const { return *drawer_; }
 

@@ -37,6 +37,9 @@ class App {
   void Render();
   void Present();
   bool SaveScreenshot(const std::string& file);
+  // Asks for another window size, as a player dragging the window's edge does; the window keeps to
+  // its minimum size.
+  void Resize(int w, int h);
 
   // Pointer actions in canvas pixels, as the mouse or a test script makes them.
   void PointerDown(float x, float y);

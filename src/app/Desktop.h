@@ -5,6 +5,12 @@
 
 namespace hatchery::app::desktop {
 
+// The smallest window: 3/8 of the canvas, so its smallest labels (28 canvas pixels) are still drawn
+// 10 to 11 pixels high, and a 1280 x 720 landscape screen holds it with bars at the sides.
+inline constexpr SDL_Point kMinimumWindow{405, 720};
+// The smallest label height at the smallest window, in window pixels.
+inline constexpr int kMinimumTextPixels = 10;
+
 // What to do when no window can be opened.
 inline constexpr const char* kAdvice =
     "Run hatchery on a desktop, or without one under a virtual display: xvfb-run -a hatchery";

@@ -103,6 +103,10 @@ std::uint32_t EmojiFor(std::string_view spriteName) {
       {"Coins", 0x1F4B0},
       {"Chat", 0x1F4AC},
       {"Video", 0x1F3AC},
+      {"Refresh", 0x1F504},
+      {"Offline", 0x1F4E1},
+      {"NewVersion", 0x1F195},
+      {"DevTools", 0x1F527},
   };
   auto it = table.find(spriteName);
   return it == table.end() ? 0 : it->second;

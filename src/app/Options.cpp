@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app/Desktop.h"
+
 namespace hatchery::app {
 
 std::string UsageText() {
@@ -12,10 +14,25 @@ std::string UsageText() {
          "  --screenshot FILE           save the window as a PNG and quit ...\n"
          "  --after SECONDS             ... this many seconds after start (default 3)\n"
          "  --script FILE               run a test script (click NAME, wait S, screenshot FILE, quit, ...)\n"
-         "  --window WxH                window size in pixels (default 540x960, larger on a large screen)\n"
+         "  --window WxH                window size in pixels (default 540x960, larger on a large screen;\n"
+         "                              at least 405x720)\n"
          "  --assets FOLDER             picture files (default: the assets folder next to the program)\n"
          "  --scene NAME                the scene to open (default LoginScene)\n"
          "  --help                      show this text\n";
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int a = 0, b = 0;
+  const auto r1 = std::from_chars(text.data(), text.data() + x, a);
+  const auto r2 = std::from_chars(text.data() + x + 1, text.data() + text.size(), b);
+  if (r1.ec != std::errc() || r2.ec != std::errc() || r1.ptr != text.data() + x ||
+      r2.ptr != text.data() + text.size() || a <= 0 || b <= 0)
+    return false;
+  w = a;
+  h = b;
+  return true;
 }
 
 namespace {
@@ -27,16 +44,11 @@ float Number(const std::string& option, const std::string& text) {
   return v;
 }
 void WindowSize(const std::string& text, int& w, int& h) {
-  const auto x = text.find('x');
-  int a = 0, b = 0;
-  if (x == std::string::npos) throw std::invalid_argument("--window needs WxH, e.g. 540x960");
-  auto r1 = std::from_chars(text.data(), text.data() + x, a);
-  auto r2 = std::from_chars(text.data() + x + 1, text.data() + text.size(), b);
-  if (r1.ec != std::errc() || r2.ec != std::errc() || r1.ptr != text.data() + x ||
-      r2.ptr != text.data() + text.size() || a < 90 || b < 160 || a > 8192 || b > 8192)
-    throw std::invalid_argument("--window needs WxH between 90x160 and 8192x8192");
-  w = a;
-  h = b;
+  const SDL_Point least = desktop::kMinimumWindow;
+  const std::string range = std::to_string(least.x) + "x" + std::to_string(least.y) + " and 8192x8192";
+  if (!ParseSize(text, w, h)) throw std::invalid_argument("--window needs WxH, e.g. 540x960");
+  if (w < least.x || h < least.y || w > 8192 || h > 8192)
+    throw std::invalid_argument("--window needs WxH between " + range);
 }
 }  // namespace
 

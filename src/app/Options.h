@@ -18,6 +18,8 @@ struct Options {
 };
 
 std::string UsageText();
+// "WxH" with two positive whole numbers.
+bool ParseSize(const std::string& text, int& w, int& h);
 // Throws std::invalid_argument with a one-line message for a bad command line.
 Options ParseOptions(const std::vector<std::string>& args);
 

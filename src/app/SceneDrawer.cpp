@@ -22,26 +22,68 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 
 bool SceneDrawer::Fill(const Rect& r, Color c, const Viewport& vp) {
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (c.a <= 0 || px.w <= 0 || px.h <= 0) return false;
-  SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_RenderFillRect(renderer_, &px);
+  SDL_Rect parts[4];
+  const int n = Occluders::Outside(px, cut_, parts);
+  for (int i = 0; i < n; ++i) FillPart(parts[i], c);
   return true;
 }
 
+void SceneDrawer::FillPart(const SDL_Rect& px, Color c) {
+  if (c.a < 1 && ShadeFills::Worth(px) && shades_.Fill(px, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}))
+    return;
+  SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderFillRect(renderer_, &px);
+}
+
+void SceneDrawer::CopyPart(SDL_Texture* t, const SDL_Rect& px, const SDL_Rect& part) {
+  const SDL_Rect src{part.x - px.x, part.y - px.y, part.w, part.h};
+  SDL_RenderCopy(renderer_, t, &src, &part);
+}
+
 SDL_Texture* SceneDrawer::RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp,
-                                         bool outline) {
+                                         bool outline, SpriteCatalogue::OpaqueRows* opaque) {
   // Corners of 18% of the short side, but at most 40 canvas pixels: a large card keeps what it holds
   // inside its corners.
   const float radius = std::min(0.18f * std::min(r.w, r.h), 40.0f) * vp.scale;
-  return sprites_.GetRounded(outline, px.w, px.h, radius, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+  return sprites_.GetRounded(outline, px.w, px.h, radius, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
+                             opaque);
+}
+
+// A box's rows that are all of its colour are a plain fill: a copy when the colour is opaque, the fast
+// blend of a translucent fill otherwise; only the rows of its corners are blended from the texture. The
+// pixels are the same as those of the whole texture blended.
+void SceneDrawer::CopyRounded(SDL_Texture* t, const SpriteCatalogue::OpaqueRows& uniform, const SDL_Rect& px,
+                              Color c, const SDL_Rect& part) {
+  const SDL_Rect top{px.x, px.y, px.w, uniform.top};
+  const SDL_Rect middle{px.x, px.y + uniform.top, px.w, uniform.bottom - uniform.top};
+  const SDL_Rect bottom{px.x, px.y + uniform.bottom, px.w, px.h - uniform.bottom};
+  SDL_Rect common;
+  if (middle.h <= 0 || !SDL_IntersectRect(&middle, &part, &common)) {
+    CopyPart(t, px, part);
+    return;
+  }
+  const bool filled = c.a >= 1 || (ShadeFills::Worth(common) &&
+                                   shades_.Fill(common, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}));
+  if (!filled) {
+    CopyPart(t, px, part);
+    return;
+  }
+  if (c.a >= 1) FillPart(common, c);
+  if (SDL_IntersectRect(&top, &part, &common)) CopyPart(t, px, common);
+  if (SDL_IntersectRect(&bottom, &part, &common)) CopyPart(t, px, common);
 }
 
 bool SceneDrawer::Rounded(const Rect& r, Color c, const Viewport& vp, bool outline) {
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (c.a <= 0 || px.w <= 0 || px.h <= 0) return false;
-  SDL_Texture* t = RoundedTexture(r, px, c, vp, outline);
-  if (t) SDL_RenderCopy(renderer_, t, nullptr, &px);
-  return t != nullptr;
+  SpriteCatalogue::OpaqueRows opaque;
+  SDL_Texture* t = RoundedTexture(r, px, c, vp, outline, &opaque);
+  if (!t) return false;
+  SDL_Rect parts[4];
+  const int n = Occluders::Outside(px, cut_, parts);
+  for (int i = 0; i < n; ++i) CopyRounded(t, opaque, px, c, parts[i]);
+  return true;
 }
 
 bool SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspect, float fill, bool flip,
@@ -63,8 +105,9 @@ bool SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
   const SDL_Rect px = vp.ToWindowPixels(r);
   if (px.w <= 0 || px.h <= 0) return false;
   const bool shape = sprite == "Rounded" || sprite == "RoundedOutline";
-  SDL_Texture* t =
-      shape ? RoundedTexture(r, px, color, vp, sprite == "RoundedOutline") : sprites_.Get(sprite, px.w, px.h);
+  SpriteCatalogue::OpaqueRows opaque;
+  SDL_Texture* t = shape ? RoundedTexture(r, px, color, vp, sprite == "RoundedOutline", &opaque)
+                         : sprites_.Get(sprite, px.w, px.h);
   if (!t) return false;
   if (!shape) {
     SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
@@ -82,7 +125,14 @@ bool SceneDrawer::Picture(const std::string& sprite, Color color, bool keepAspec
     SDL_RenderCopyEx(renderer_, t, nullptr, &px, -item.rotation, nullptr,
                      flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   } else {
-    SDL_RenderCopy(renderer_, t, nullptr, &px);
+    SDL_Rect parts[4];
+    const int n = Occluders::Outside(px, cut_, parts);
+    for (int i = 0; i < n; ++i) {
+      if (shape)
+        CopyRounded(t, opaque, px, color, parts[i]);
+      else
+        CopyPart(t, px, parts[i]);
+    }
   }
   return true;
 }
@@ -108,7 +158,10 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
   bool clipping = false;
   labels_.clear();
   drawn_.clear();
-  for (const DrawItem& item : items) {
+  FindOccluders(items, vp);
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    cut_ = occluders_.CoverAfter(index, vp.ToWindowPixels(item.rect));
     const bool needClip =
         item.clip.x > canvas.x || item.clip.y > canvas.y || item.clip.w < canvas.w || item.clip.h < canvas.h;
     if (item.rotation == 0 && item.rect.Intersect(item.clip).w <= 0) continue;
@@ -165,23 +218,52 @@ void SceneDrawer::Draw(const std::vector<DrawItem>& items, const Viewport& vp, c
         if (field == focused && caretOn) shown += "|";
         Rect inner{item.rect.x + 16, item.rect.y, item.rect.w - 32, item.rect.h};
         const float size = std::min(40.0f, item.rect.h * 0.5f);
-        const int px =
+        const TextRenderer::Drawn words =
             placeholder && !(field == focused && caretOn)
                 ? text_.Draw(field->placeholder, size, Color{0.5f, 0.5f, 0.5f, 1}, Text::Align::Left, false,
                              inner, vp)
                 : text_.Draw(shown, size, Color{0.1f, 0.1f, 0.1f, 1}, Text::Align::Left, false, inner, vp);
-        if (px > 0) labels_.push_back({&o, px});
+        if (words.smallest > 0) labels_.push_back({&o, words.smallest, words.ink});
         drew = true;
       } else if (auto* text = dynamic_cast<Text*>(comp.get())) {
-        const int px =
+        const TextRenderer::Drawn words =
             text_.Draw(text->text, text->fontSize, text->color, text->alignment, text->bold, item.rect, vp);
-        if (px > 0) labels_.push_back({&o, px});
-        drew = px > 0 || drew;
+        if (words.smallest > 0) labels_.push_back({&o, words.smallest, words.ink});
+        drew = words.smallest > 0 || drew;
       }
     }
     if (drew) drawn_.insert(&o);
   }
   if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
+  cut_ = {};
+}
+
+// The opaque rows of the large boxes and plain opaque rectangles, within what their clip shows.
+void SceneDrawer::FindOccluders(const std::vector<DrawItem>& items, const Viewport& vp) {
+  occluders_.Clear();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const DrawItem& item = items[index];
+    if (item.rotation != 0) continue;
+    const Image* img = nullptr;
+    for (auto& comp : item.object->components()) {
+      if (!comp->enabled()) continue;
+      if ((img = dynamic_cast<const Image*>(comp.get()))) break;
+    }
+    if (!img || img->color.a < 1 || img->fillAmount() < 1) continue;
+    const SDL_Rect px = vp.ToWindowPixels(item.rect);
+    if (px.w <= 0 || px.h <= 0) continue;
+    SDL_Rect area = px;
+    if (img->sprite.name == "Rounded") {
+      SpriteCatalogue::OpaqueRows opaque;
+      if (!RoundedTexture(item.rect, px, img->color, vp, false, &opaque)) continue;
+      area = {px.x, px.y + opaque.top, px.w, opaque.bottom - opaque.top};
+    } else if (img->sprite.name != kRectangle) {
+      continue;
+    }
+    const SDL_Rect clip = vp.ToWindowPixels(item.clip);
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&area, &clip, &shown)) occluders_.Add(index, shown);
+  }
 }
 
 }  // namespace hatchery::app

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/Layout.h"
+#include "app/Occluders.h"
+#include "app/ShadeFills.h"
+#include "app/SpriteCatalogue.h"
 #include "app/Viewport.h"
 
 namespace hatchery {
@@ -14,7 +17,6 @@ class InputField;
 
 namespace hatchery::app {
 
-class SpriteCatalogue;
 class TextRenderer;
 
 // Draws the laid-out objects in order: pictures and plain rectangles (the picture "Rectangle"), bars,
@@ -22,13 +24,15 @@ class TextRenderer;
 class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, SpriteCatalogue& sprites, TextRenderer& text)
-      : renderer_(renderer), sprites_(sprites), text_(text) {}
+      : renderer_(renderer), sprites_(sprites), text_(text), shades_(renderer) {}
   void Draw(const std::vector<DrawItem>& items, const Viewport& vp, const InputField* focused, bool caretOn);
 
-  // Every label of the last drawing with the smallest pixel size its words were drawn at.
+  // Every label of the last drawing with the smallest pixel size its words were drawn at and what its
+  // words cover in the window.
   struct DrawnLabel {
     const GameObject* object;
     int pixels;
+    SDL_FRect ink;
   };
   const std::vector<DrawnLabel>& labels() const { return labels_; }
   // Whether the object put anything on the window in the last drawing.
@@ -40,13 +44,23 @@ class SceneDrawer {
                const DrawItem& item, const Viewport& vp);
   bool Fill(const Rect& r, Color c, const Viewport& vp);
   bool Rounded(const Rect& r, Color c, const Viewport& vp, bool outline = false);
-  SDL_Texture* RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp, bool outline);
+  SDL_Texture* RoundedTexture(const Rect& r, const SDL_Rect& px, Color c, const Viewport& vp, bool outline,
+                              SpriteCatalogue::OpaqueRows* opaque = nullptr);
+  // Each draws only `part` of a picture or box placed at `px`.
+  void CopyRounded(SDL_Texture* t, const SpriteCatalogue::OpaqueRows& opaque, const SDL_Rect& px, Color c,
+                   const SDL_Rect& part);
+  void CopyPart(SDL_Texture* t, const SDL_Rect& px, const SDL_Rect& part);
+  void FillPart(const SDL_Rect& px, Color c);
+  void FindOccluders(const std::vector<DrawItem>& items, const Viewport& vp);
   bool DrawImage(const Image& img, const DrawItem& item, const Viewport& vp);
   bool Glow(const DrawItem& item, const Viewport& vp);  // behind a picture of the "Effects" material
 
   SDL_Renderer* renderer_;
   SpriteCatalogue& sprites_;
   TextRenderer& text_;
+  ShadeFills shades_;
+  Occluders occluders_;
+  SDL_Rect cut_{};  // what a later opaque box covers of the item being drawn: left out
   std::vector<DrawnLabel> labels_;
   std::unordered_set<const GameObject*> drawn_;
 };

@@ -1,11 +1,14 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/App.h"
+#include "app/Options.h"
 #include "app/SceneDrawer.h"
 #include "platform/ads/TestAdScreen.h"
 #include "platform/engine/Engine.h"
@@ -36,6 +39,12 @@ std::pair<std::string, std::string> SplitFirst(const std::string& s) {
   const auto sp = s.find(' ');
   if (sp == std::string::npos) return {s, ""};
   return {s.substr(0, sp), s.substr(sp + 1)};
+}
+
+const SceneDrawer::DrawnLabel* DrawnLabelOf(const App& app, const std::string& name) {
+  for (const SceneDrawer::DrawnLabel& label : app.drawer().labels())
+    if (label.object->name() == name) return &label;
+  return nullptr;
 }
 
 }  // namespace
@@ -156,6 +165,51 @@ bool ScriptDriver::ShowStandIn(const std::string& cmd, const std::string& rest) 
   return false;
 }
 
+bool ScriptDriver::RunSizeCommand(App& app, const std::string& cmd, const std::string& rest,
+                                  const std::string& line) {
+  int w = 0, h = 0;
+  if (cmd == "resize" || cmd == "expect-window") {
+    if (!ParseSize(rest, w, h)) {
+      Report(false, line + ": needs WxH");
+      return true;
+    }
+    if (cmd == "resize") {
+      app.Resize(w, h);
+      ++clicksThisFrame_;  // the window's answer comes with the next frame's events
+      Report(true, line);
+      return true;
+    }
+    int shownW = 0, shownH = 0;
+    SDL_GetRendererOutputSize(app.renderer(), &shownW, &shownH);
+    Report(shownW == w && shownH == h,
+           line + " (" + std::to_string(shownW) + "x" + std::to_string(shownH) + ")");
+    return true;
+  }
+  if (cmd == "expect-text-pixels") {
+    const auto [name, pixels] = SplitFirst(rest);
+    const SceneDrawer::DrawnLabel* label = DrawnLabelOf(app, name);
+    const std::string drawn = label ? std::to_string(label->pixels) : "not drawn";
+    Report(label && drawn == pixels, line + " (" + drawn + ")");
+    return true;
+  }
+  if (cmd == "expect-apart") {
+    const auto [name, other] = SplitFirst(rest);
+    const SceneDrawer::DrawnLabel* a = DrawnLabelOf(app, name);
+    const SceneDrawer::DrawnLabel* b = DrawnLabelOf(app, other);
+    if (!a || !b) {
+      Report(false, line + " (not both drawn)");
+      return true;
+    }
+    const float gapX = std::max(b->ink.x - (a->ink.x + a->ink.w), a->ink.x - (b->ink.x + b->ink.w));
+    const float gapY = std::max(b->ink.y - (a->ink.y + a->ink.h), a->ink.y - (b->ink.y + b->ink.h));
+    const float gap = std::max(gapX, gapY);
+    Report(gap >= std::max(a->pixels, b->pixels),
+           line + " (" + std::to_string(static_cast<int>(std::floor(gap))) + " px apart)");
+    return true;
+  }
+  return false;
+}
+
 bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
   const auto [cmd, rest] = SplitFirst(line);
   if (cmd == "quit") return false;
@@ -227,6 +281,7 @@ bool ScriptDriver::Run(App& app, const std::string& line, float gameTime) {
     ExpectMinText(app, line, rest);
     return true;
   }
+  if (RunSizeCommand(app, cmd, rest, line)) return true;
   Report(false, "unknown command: " + line);
   return true;
 }

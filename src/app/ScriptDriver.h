@@ -25,6 +25,11 @@ class App;
 //   expect-min-text PIXELS        every label drawn in the last frame is at least PIXELS high (font
 //                                 size in window pixels); each smaller one is printed as
 //                                 "script: small label NAME N px "TEXT""
+//   expect-text-pixels NAME PIXELS   the label was drawn at that pixel size in the last frame
+//   expect-apart NAME OTHER       the words of the two labels, as drawn in the last frame, keep at least
+//                                 the larger one's pixel size apart
+//   resize WxH                    ask for another window size, as a player dragging its edge does
+//   expect-window WxH             the window has that size in pixels
 //   show-test-ad SECONDS          the stand-ins' test ad over the scene (skippable); how it ends is logged
 //   show-test-banner              a banner of the mobile ad network's stand-in (after its load delay)
 //   show-test-payment ID PRICE    the stand-ins' test payment for a product; the answer is logged
@@ -42,6 +47,8 @@ class ScriptDriver {
   bool Run(App& app, const std::string& line, float gameTime);
   bool Click(App& app, const std::string& name);
   void ExpectMinText(const App& app, const std::string& line, const std::string& pixels);
+  // The commands about the window's size and the labels' sizes; false for any other command.
+  bool RunSizeCommand(App& app, const std::string& cmd, const std::string& rest, const std::string& line);
   void Report(bool ok, const std::string& what);
   bool ShowStandIn(const std::string& cmd, const std::string& rest);
 

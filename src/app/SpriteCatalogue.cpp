@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -103,7 +104,7 @@ SDL_Texture* SpriteCatalogue::Get(const std::string& name, int w, int h) {
     sized = b.source == "badge" ? maker_.Badge(name, w, h) : maker_.Draw(name, w, h);
   }
   SDL_Texture* texture = Upload(sized);
-  scaled_[key] = {texture, frame_};
+  scaled_[key] = {texture, frame_, {}};
   return texture;
 }
 
@@ -125,7 +126,26 @@ SDL_Texture* SpriteCatalogue::Upload(SDL_Surface* sized) {
   return texture;
 }
 
-SDL_Texture* SpriteCatalogue::GetRounded(bool outline, int w, int h, float radius, SDL_Color color) {
+namespace {
+// The longest run of rows whose every pixel has the alpha `alpha`.
+SpriteCatalogue::OpaqueRows FindUniformRows(const SDL_Surface* s, Uint8 alpha) {
+  SpriteCatalogue::OpaqueRows best, run;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    const bool opaque = std::all_of(row, row + s->w, [alpha](Uint32 p) { return (p >> 24) == alpha; });
+    if (!opaque) {
+      run = {y + 1, y + 1};
+      continue;
+    }
+    run.bottom = y + 1;
+    if (run.bottom - run.top > best.bottom - best.top) best = run;
+  }
+  return best;
+}
+}  // namespace
+
+SDL_Texture* SpriteCatalogue::GetRounded(bool outline, int w, int h, float radius, SDL_Color color,
+                                         OpaqueRows* opaque) {
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
   const int corner = static_cast<int>(std::lround(radius));
   char key[96];
@@ -134,6 +154,7 @@ SDL_Texture* SpriteCatalogue::GetRounded(bool outline, int w, int h, float radiu
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUsed = frame_;
+    if (opaque) *opaque = it->second.opaque;
     return it->second.texture;
   }
   SDL_Surface* s = PictureMaker::RoundedBox(outline, w, h, static_cast<float>(corner));
@@ -144,8 +165,10 @@ SDL_Texture* SpriteCatalogue::GetRounded(bool outline, int w, int h, float radiu
       row[x] = (a << 24) | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
     }
   }
+  const OpaqueRows rows = FindUniformRows(s, color.a);
   SDL_Texture* texture = Upload(s);
-  scaled_[key] = {texture, frame_};
+  scaled_[key] = {texture, frame_, rows};
+  if (opaque) *opaque = rows;
   return texture;
 }
 

@@ -27,7 +27,12 @@ class SpriteCatalogue {
   // A rounded box (or its outline) drawn at its size with corners of `radius` pixels and the colour
   // baked in: the fast path of the software renderer, which blends plain textures much faster than
   // modulated ones.
-  SDL_Texture* GetRounded(bool outline, int w, int h, float radius, SDL_Color color);
+  // The rows [top, bottom) of a box are all of its colour at its alpha, and may be drawn as a plain fill.
+  struct OpaqueRows {
+    int top = 0, bottom = 0;
+  };
+  SDL_Texture* GetRounded(bool outline, int w, int h, float radius, SDL_Color color,
+                          OpaqueRows* opaque = nullptr);
   // The picture's own width / height.
   float Aspect(const std::string& name);
   // Where the picture came from: "file", "emoji", "drawn" or "badge" (tests and the notes).
@@ -45,6 +50,7 @@ class SpriteCatalogue {
   struct Scaled {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
+    OpaqueRows opaque;
   };
   Base& BaseOf(const std::string& name);
   SDL_Texture* Upload(SDL_Surface* sized);

@@ -76,9 +76,10 @@ const TextRenderer::Word& TextRenderer::WordTexture(const std::string& word, int
   return words_.emplace(key, w).first->second;
 }
 
-int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
-                       const Rect& canvasRect, const Viewport& vp) {
-  if (text.empty() || color.a <= 0) return 0;
+TextRenderer::Drawn TextRenderer::Draw(const std::string& text, float fontSize, Color color,
+                                       Text::Align align, bool bold, const Rect& canvasRect,
+                                       const Viewport& vp) {
+  if (text.empty() || color.a <= 0) return {};
   const std::vector<Piece> pieces = Pieces(ParseRichText(text, fontSize));
   const SDL_FRect box = vp.ToWindow(canvasRect);
 
@@ -133,7 +134,8 @@ int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Tex
   float y = box.y + (box.h - total) / 2;
   const bool shadow = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.6f;
   const Uint8 alpha = static_cast<Uint8>(std::clamp(color.a, 0.0f, 1.0f) * 255);
-  int smallest = 0;
+  Drawn drawn;
+  float left = box.x + box.w, top = box.y + box.h, right = box.x, bottom = box.y;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     float lineW = widths[i];
     // Trailing blanks do not count for alignment.
@@ -162,9 +164,13 @@ int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Tex
       } else {
         const Word& word = WordTexture(pl.piece->text, pl.px, bold);
         if (word.texture) {
-          smallest = smallest == 0 ? pl.px : std::min(smallest, pl.px);
+          drawn.smallest = drawn.smallest == 0 ? pl.px : std::min(drawn.smallest, pl.px);
           SDL_FRect dst{std::round(x), std::round(baseline - word.h / 2.0f), static_cast<float>(word.w),
                         static_cast<float>(word.h)};
+          left = std::min(left, dst.x);
+          top = std::min(top, dst.y);
+          right = std::max(right, dst.x + dst.w);
+          bottom = std::max(bottom, dst.y + dst.h);
           if (shadow) {
             SDL_SetTextureColorMod(word.texture, 0, 0, 0);
             SDL_SetTextureAlphaMod(word.texture, static_cast<Uint8>(alpha * 0.55f));
@@ -182,7 +188,8 @@ int TextRenderer::Draw(const std::string& text, float fontSize, Color color, Tex
     }
     y += heights[i];
   }
-  return smallest;
+  if (drawn.smallest > 0) drawn.ink = {left, top, right - left, bottom - top};
+  return drawn;
 }
 
 void TextRenderer::EndFrame() {

@@ -23,9 +23,12 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // Returns the smallest pixel size a word was drawn at (after any shrinking to fit), 0 for none.
-  int Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
-           const Rect& canvasRect, const Viewport& vp);
+  struct Drawn {
+    int smallest = 0;  // the smallest pixel size a word was drawn at (after any shrinking), 0 for none
+    SDL_FRect ink{};   // what the words cover in the window
+  };
+  Drawn Draw(const std::string& text, float fontSize, Color color, Text::Align align, bool bold,
+             const Rect& canvasRect, const Viewport& vp);
   void EndFrame();
 
  private:

@@ -1,6 +1,7 @@
 #include "core/CoinsBar.h"
 
 #include "core/GameManager.h"
+#include "core/HeadUpCounters.h"
 #include "core/VarCntrl.h"
 #include "data/AmountFormat.h"
 #include "platform/engine/GameObject.h"
@@ -30,8 +31,13 @@ void CoinsBar::PayOut() {
   RequireField(ReqUpPriceSlider, "ReqUpPriceSlider").SetValue(VarCntrl::Coins);
   setNextLvLprice();
   std::string& label = RequireField(TxReqCoinsToLvLup, "TxReqCoinsToLvLup").text;
+  Text& coins = RequireField(oTextCoins, "oTextCoins");
+  // The counter shows this payout's coins before its text is copied; it would otherwise catch up only
+  // in this frame's update, and the label would show the coins of the payout before.
+  if (auto* counter = coins.gameObject().GetComponent<TextCoins>(); counter && counter->text)
+    counter->Refresh();
   // Built in place so the label keeps its buffer from one payout to the next.
-  label.assign(RequireField(oTextCoins, "oTextCoins").text);
+  label.assign(coins.text);
   label += '/';
   label += NextLvLprice;
 }

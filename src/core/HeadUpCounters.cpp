@@ -20,7 +20,7 @@ void ShowAmount(Text* label, float amount) {
 
 void TextCoins::Start() { text = GetComponent<Text>(); }
 
-void TextCoins::Update() {
+void TextCoins::Refresh() {
   if (VarCntrl::LvL <= 9) {
     Gems = VarCntrl::Coins;
     ShowAmount(text, VarCntrl::Coins);

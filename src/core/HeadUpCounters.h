@@ -14,7 +14,9 @@ class TextCoins : public Component {
   Text* text = nullptr;  // its own label, taken at start
   float Gems = 0;        // the amount last formatted
   void Start() override;
-  void Update() override;
+  void Update() override { Refresh(); }
+  // Writes the label from the coins now; the income bar calls it at a payout before it copies the text.
+  void Refresh();
 };
 
 // Gems.

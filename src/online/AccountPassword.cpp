@@ -1,5 +1,6 @@
 #include "online/AccountPassword.h"
 
+#include "platform/engine/WorkerThread.h"
 #include "platform/security/PasswordHash.h"
 #include "platform/text/LowerCase.h"
 
@@ -17,6 +18,22 @@ bool Matches(std::string_view storedHash, std::string_view entered) {
   const bool matches = PasswordHash::Matches(storedHash, lower);
   PasswordHash::Wipe(lower);
   return matches;
+}
+
+Pending<std::optional<std::string>> HashInBackground(std::string entered) {
+  return OnWorkerThread<std::optional<std::string>>([entered = std::move(entered)]() mutable {
+    std::optional<std::string> hash = Hash(entered);
+    PasswordHash::Wipe(entered);
+    return hash;
+  });
+}
+
+Pending<bool> MatchesInBackground(std::string storedHash, std::string entered) {
+  return OnWorkerThread<bool>([storedHash = std::move(storedHash), entered = std::move(entered)]() mutable {
+    const bool matches = Matches(storedHash, entered);
+    PasswordHash::Wipe(entered);
+    return matches;
+  });
 }
 
 }  // namespace hatchery::AccountPassword

@@ -9,8 +9,12 @@ namespace {
 
 std::string Month(int year, int month) { return std::to_string(year) + "-" + std::to_string(month); }
 
-std::string Node(std::string_view collection, std::string_view key) {
-  return std::string(collection) + "/" + Key(key) + ".json";
+std::string NodeOfKey(std::string_view collection, std::string_view key) {
+  return std::string(collection) + "/" + PathKey(key) + ".json";
+}
+
+std::string Node(std::string_view collection, std::string_view name) {
+  return NodeOfKey(collection, LowerCase(name));
 }
 
 }  // namespace
@@ -25,6 +29,12 @@ std::string ActiveMonth(int year, int month) { return "AFKplayers/" + Month(year
 
 std::string ActivePlayer(int year, int month, std::string_view name) {
   return Node("AFKplayers/" + Month(year, month), name);
+}
+
+std::string PlayerOfKey(std::string_view key) { return NodeOfKey("Players", key); }
+std::string EggsOfKey(std::string_view key) { return NodeOfKey("EggsData", key); }
+std::string ActivePlayerOfKey(int year, int month, std::string_view key) {
+  return NodeOfKey("AFKplayers/" + Month(year, month), key);
 }
 
 std::string Review(std::string_view date, std::string_view time, std::string_view name) {

@@ -22,6 +22,11 @@ std::string Email(std::string_view email);     // PlayersEmails/<key>.json
 std::string ActiveMonth(int year, int month);  // AFKplayers/<Y>-<M>.json, unpadded: 2021-3
 std::string ActivePlayer(int year, int month, std::string_view name);  // AFKplayers/<Y>-<M>/<key>.json
 
+// The same nodes of a name key as a month list names it: one segment, not lower-cased again.
+std::string PlayerOfKey(std::string_view key);
+std::string EggsOfKey(std::string_view key);
+std::string ActivePlayerOfKey(int year, int month, std::string_view key);
+
 // The uploads' nodes keep the name as typed, not lower-cased: the date as received, then one segment
 // of the time of day ("h:m:s"), the name and, for a purchase, the price between two pairs of
 // apostrophes. Each is one percent-encoded segment.

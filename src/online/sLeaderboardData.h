@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/FilledArray.h"
 
@@ -24,6 +25,23 @@ struct sLeaderboardData {
     field("dTopPlayersLevels", self.dTopPlayersLevels);
     field("dTopPlayersCoinsPerSeconde", self.dTopPlayersCoinsPerSeconde);
     field("dTopPlayersRebirths", self.dTopPlayersRebirths);
+  }
+};
+
+// The same record as the leaderboard's download reads it: each array at the length the text gives,
+// and empty when the text lacks it, so that the copy can stop at the first row the text does not give.
+struct sLeaderboardReply {
+  std::vector<std::string> dTopPlayersNames;
+  std::vector<std::string> dTopPlayersLevels;
+  std::vector<float> dTopPlayersCoinsPerSeconde;
+  std::vector<std::string> dTopPlayersRebirths;
+
+  sLeaderboardReply() = default;
+  explicit sLeaderboardReply(const sLeaderboardData& record);
+
+  template <class Self, class Field>
+  static void Fields(Self& self, Field&& field) {
+    sLeaderboardData::Fields(self, field);
   }
 };
 

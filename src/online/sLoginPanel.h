@@ -105,8 +105,8 @@ class sLoginPanel : public Component {
   // Login and the game entry.
   void Login();
   void GetPlayerDataToLogin(const std::string& what);
-  // True when the record's name and password hash accept the login.
-  bool CallerDownloadingAllData();
+  // True when the record's name and the password checked against its hash accept the login.
+  bool CallerDownloadingAllData(bool passwordMatches);
   void CheckLoginInfo();
   void DownloadingAllData();
   void CallersetPlayerData();

@@ -52,8 +52,8 @@ void sLoginPanel::GetPlayerDataToLogin(const std::string& what) {
 Routine sLoginPanel::SignedInLogin(std::string name, std::string password) {
   Pending<SignInResult> signedIn = AccountSession::SignIn(name, password);
   const SignInResult result = co_await signedIn;
-  PasswordHash::Wipe(password);
   if (result == SignInResult::Failed) {
+    PasswordHash::Wipe(password);
     RequireField(LoginButt, "LoginButt").SetActive(true);
     ShowNotice(kCannotLoad, [this] { Login(); });
     co_return;
@@ -65,21 +65,27 @@ Routine sLoginPanel::SignedInLogin(std::string name, std::string password) {
   std::optional<PlayerData> playerRecord = ReadRecord<PlayerData>(answer.body);
   std::optional<EggsPanelData> eggRecord;
   if (eggs && eggs->done()) eggRecord = ReadWholeRecord<EggsPanelData>(eggs->result().body);
+  // The check against the record's hash runs on the worker thread, so the frames go on meanwhile;
+  // the login button stays hidden until it is answered.
+  bool passwordMatches = false;
+  if (playerRecord) {
+    Pending<bool> checked = AccountPassword::MatchesInBackground(playerRecord->AplayerPassword, password);
+    passwordMatches = co_await checked;
+  }
+  PasswordHash::Wipe(password);
   hasPlayer_ = playerRecord.has_value();
   hasEggs_ = eggRecord.has_value();
   if (playerRecord) player = std::move(*playerRecord);
   if (eggRecord) EggsData = std::move(*eggRecord);
-  const bool accepted = CallerDownloadingAllData();
+  const bool accepted = CallerDownloadingAllData(passwordMatches);
   // A session the game did not accept (a record without this account's hash) does not stay open.
   if (result == SignInResult::SignedIn && !accepted) Session::Instance()->SignOut();
 }
 
-bool sLoginPanel::CallerDownloadingAllData() {
+bool sLoginPanel::CallerDownloadingAllData(bool passwordMatches) {
   Invoke("CheckLoginInfo", 1.5f, [this] { CheckLoginInfo(); });
   if (!hasPlayer_) return false;
   const std::string& typed = RequireField(InputLogUsername, "InputLogUsername").text;
-  const bool passwordMatches = AccountPassword::Matches(
-      player.AplayerPassword, RequireField(InputLogPassword, "InputLogPassword").text);
   if (LowerCase(player.AplayerName) == LowerCase(typed) && passwordMatches) {
     DownloadingAllData();
     Log::Info("WTFFFF");

@@ -179,7 +179,9 @@ Routine sLoginPanel::NewAccount() {
   form.name = RequireField(InputRegUsername, "InputRegUsername").text;
   form.password = RequireField(InputRegPassword, "InputRegPassword").text;
   form.email = RequireField(InputRegEmail, "InputRegEmail").text;
-  const std::optional<std::string> hash = AccountPassword::Hash(form.password);
+  // Hashed on the worker thread: the frames go on, and the register button stays disabled meanwhile.
+  Pending<std::optional<std::string>> hashed = AccountPassword::HashInBackground(form.password);
+  const std::optional<std::string> hash = co_await hashed;
   if (!hash) {
     creating_ = false;
     NoAnswerToRegistration();

@@ -91,6 +91,8 @@ class Pets : public Component {
   void CountShinyCopies(int ID);
   void RemoveShinyCopies();
   void ResetPetPanelAfterShiny();
+
+  bool gridDrawn_ = false;  // the grid has had its first redraw in this scene
 };
 
 }  // namespace hatchery

@@ -31,6 +31,9 @@ void Pets::FixedUpdate() {
   if (!setImages || !PetsPanel) return;
   for (int i = 0; i < SlotsStorage; ++i) FindImage(SlotNames::Pets(i)).sprite = PictureFor(petName.at(At(i)));
   setImages = false;
+  // The playing-pets bar was built at the start, before the grid had pictures to copy.
+  if (!gridDrawn_) setPetsPlayingIMGS();
+  gridDrawn_ = true;
 }
 
 void Pets::OnClick(int ID) {

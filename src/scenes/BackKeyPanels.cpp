@@ -12,6 +12,7 @@ const std::vector<BackKeyPanel>& BackKeyPanels() {
       {&DeviceBackButton::ScratchPanel, "ScratchPanel"},
       {&DeviceBackButton::StorePanel, "StorePanel"},
       {&DeviceBackButton::SettingsPanel, "SettingsPanel"},
+      {&DeviceBackButton::LeaderBoardPanel, "LeaderBoardPanel"},
   };
   return panels;
 }

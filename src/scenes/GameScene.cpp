@@ -2,10 +2,12 @@
 #include "core/VarCntrl.h"
 #include "platform/engine/Scene.h"
 #include "scenes/BackKeyPanels.h"
+#include "scenes/ConnectivityPanels.h"
 #include "scenes/GameSceneBindings.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/OverlayPanelRoot.h"
 #include "scenes/PointerModeBar.h"
+#include "scenes/RowLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StorePageLink.h"
 #include "scenes/TutorialSteps.h"
@@ -51,9 +53,13 @@ void BuildGameScene(Scene& scene) {
   BuildStorePanel(parts);
   BuildSocialPanels(parts);
   BuildRatingPrompt(parts);
+  BuildLeaderboard(parts);
+  BuildDeveloperTools(parts);
+  SpreadRow(*parts.bottomRow2);  // every part's button in it has room
   BuildTutorial(parts);
   BuildAds(parts);
   BuildX2Offer(parts);
+  BuildConnectivityCheck(scene, 150);  // under the head-up bar
   BuildBackKey(parts);
   BuildBannerRoom(parts);
   Wire(scene, GameSceneBindings());

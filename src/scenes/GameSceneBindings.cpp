@@ -18,6 +18,9 @@
 #include "pets/TAddEquipedPanel.h"
 #include "rewards/sScratchPanel.h"
 #include "scenes/AdsBindings.h"
+#include "scenes/ConnectivityPanels.h"
+#include "scenes/DeveloperBindings.h"
+#include "scenes/LeaderboardBindings.h"
 #include "scenes/PointerModeBar.h"
 #include "scenes/RewardsBindings.h"
 #include "scenes/SavingBindings.h"
@@ -60,6 +63,7 @@ Section BottomBar() {
           {{"StoreButt"}, {ShowPanel("StorePanel")}},
           {{"SettingsButt"}, {ShowPanel("SettingsPanel")}},
           {{"SaveButt"}, {HATCHERY_METHOD(GameManager, OnClickSaveButt)}},
+          {{"BoardButt"}, {ShowPanel("LeaderBoardPanel")}},
       }};
 }
 
@@ -151,7 +155,10 @@ BindingTable PartSections() {
           VideoRewardDoneBindings(),
           X2CoinsBindings(),
           X2VideoPanelBindings(),
-          SettingsPanelSection()};
+          SettingsPanelSection(),
+          LeaderboardBindings(),
+          DeveloperBindings(),
+          ConnectivityBindings()};
 }
 
 }  // namespace

@@ -60,16 +60,18 @@ void BuildPetsPanel(GameSceneParts& parts);
 void BuildLevelPanel(GameSceneParts& parts);  // needs the head-up price bar, its text and the level label
 void BuildEggsPanel(GameSceneParts& parts);
 void BuildScratchPanel(GameSceneParts& parts);
-void BuildBottomBar(GameSceneParts& parts);     // needs the pets panel
-void BuildSettingsPanel(GameSceneParts& parts); // needs the bottom bar's second row
-void BuildManager(GameSceneParts& parts);       // needs the world, the bottom bar's second row
-                                                // and the scratch panel
-void BuildStorePanel(GameSceneParts& parts);    // needs the manager and the bottom bar's second row
-void BuildRatingPrompt(GameSceneParts& parts);  // needs the manager
-void BuildSocialPanels(GameSceneParts& parts);  // needs the manager
-void BuildSaving(GameSceneParts& parts);        // needs the manager, the head-up bar, the bottom bar
-void BuildAds(GameSceneParts& parts);           // needs the scratch panel
-void BuildX2Offer(GameSceneParts& parts);       // needs the ads, the manager and the offline panel
-void BuildBannerRoom(GameSceneParts& parts);    // needs the bottom bars, the tutorial and every panel
+void BuildBottomBar(GameSceneParts& parts);       // needs the pets panel
+void BuildSettingsPanel(GameSceneParts& parts);   // needs the bottom bar's second row
+void BuildManager(GameSceneParts& parts);         // needs the world, the bottom bar's second row
+                                                  // and the scratch panel
+void BuildStorePanel(GameSceneParts& parts);      // needs the manager and the bottom bar's second row
+void BuildRatingPrompt(GameSceneParts& parts);    // needs the manager
+void BuildSocialPanels(GameSceneParts& parts);    // needs the manager
+void BuildSaving(GameSceneParts& parts);          // needs the manager, the head-up bar, the bottom bar
+void BuildAds(GameSceneParts& parts);             // needs the scratch panel
+void BuildX2Offer(GameSceneParts& parts);         // needs the ads, the manager and the offline panel
+void BuildBannerRoom(GameSceneParts& parts);      // needs the bottom bars, the tutorial and every panel
+void BuildLeaderboard(GameSceneParts& parts);     // needs the bottom bar's second row
+void BuildDeveloperTools(GameSceneParts& parts);  // needs the world
 
 }  // namespace hatchery::scenes

@@ -32,10 +32,11 @@ void BuildSaveButton(GameObject& row, GameManager& gm) {
   saving.SetActive(false);
   Label(button, "SaveButtCaption", 4, h * 0.64f, w - 8, h * 0.34f, "Save", 30, Color::White(),
         Text::Align::Center, true);
-  GameObject& done = Panel(button, "TEXTSuccSAVE", 62, h * 0.62f, w - 124, h * 0.36f, Style::Green);
+  // As wide as the caption nearly: the button narrows as the row takes more buttons.
+  GameObject& done = Panel(button, "TEXTSuccSAVE", 12, h * 0.62f, w - 24, h * 0.36f, Style::Green);
   done.AddComponent<ClickThrough>();
-  Label(done, "TEXTSuccSAVELabel", 0, 0, w - 124, h * 0.36f, "Saved!", 30, Color::White(),
-        Text::Align::Center, true);
+  Label(done, "TEXTSuccSAVELabel", 0, 0, w - 24, h * 0.36f, "Saved!", 30, Color::White(), Text::Align::Center,
+        true);
   done.SetActive(false);
   gm.NormalSaveIMG = &idle;
   gm.InSaveIMG = &saving;

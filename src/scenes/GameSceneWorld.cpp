@@ -90,20 +90,22 @@ void BuildWanderingPets(GameSceneParts& parts) {
 
 void BuildHud(GameSceneParts& parts) {
   GameObject& hud = Panel(parts.scene->CreateObject("Hud"), "HudBar", 0, 0, 1080, 140, Style::Bar, "");
-  Picture(hud, "CoinsIcon", 16, 34, 72, 72, "Coin");
-  GameObject& coins = Label(hud, "TextCoins", 92, 30, 240, 80, "", 46, Style::Gold, Text::Align::Left, true);
+  // Each counter has room for six characters at its full size ("99,999"), and at least a letter's
+  // width lies between the gems and the multiplier, so the two never read as one number.
+  Picture(hud, "CoinsIcon", 12, 38, 64, 64, "Coin");
+  GameObject& coins = Label(hud, "TextCoins", 82, 30, 220, 80, "", 44, Style::Gold, Text::Align::Left, true);
   coins.AddComponent<TextCoins>();
   parts.coinsLabel = &TextOf(coins);
-  Picture(hud, "GemsIcon", 340, 38, 64, 64, "Gem");
-  Label(hud, "TextReCoins", 408, 30, 150, 80, "", 46, Color::FromBytes(140, 220, 255), Text::Align::Left,
+  Picture(hud, "GemsIcon", 336, 40, 60, 60, "Gem");
+  Label(hud, "TextReCoins", 402, 30, 178, 80, "", 44, Color::FromBytes(140, 220, 255), Text::Align::Left,
         true)
       .AddComponent<TextReCoins>();
-  Label(hud, "TxRebirthsX", 566, 30, 40, 80, "x", 40, Color::White(), Text::Align::Right, true);
-  Label(hud, "TextRebirths", 606, 30, 150, 80, "", 46, Color::White(), Text::Align::Left, true)
+  Label(hud, "TxRebirthsX", 622, 30, 34, 80, "x", 40, Color::White(), Text::Align::Right, true);
+  Label(hud, "TextRebirths", 656, 30, 130, 80, "", 44, Color::White(), Text::Align::Left, true)
       .AddComponent<TextRebirths>();
-  Picture(hud, "TrophysIcon", 760, 38, 64, 64, "Trophy");
+  Picture(hud, "TrophysIcon", 790, 42, 56, 56, "Trophy");
   GameObject& trophies =
-      Label(hud, "TextTrophys", 826, 30, 80, 80, "", 40, Color::White(), Text::Align::Left, true);
+      Label(hud, "TextTrophys", 850, 30, 66, 80, "", 40, Color::White(), Text::Align::Left, true);
   trophies.AddComponent<TextTrophys>().text = &TextOf(trophies);
   GameObject& badge = Panel(hud, "LevelBadge", 920, 14, 146, 112, Style::Orange);
   Label(badge, "TxLvLCaption", 0, 2, 146, 38, "LEVEL", 30, Color::White(), Text::Align::Center, true);

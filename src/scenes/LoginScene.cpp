@@ -4,6 +4,7 @@
 #include "online/sLoginPanel.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/InputField.h"
+#include "scenes/ConnectivityPanels.h"
 #include "scenes/InputBindings.h"
 #include "scenes/LoginSceneBindings.h"
 #include "scenes/LoginSceneParts.h"
@@ -67,6 +68,7 @@ void BuildLoginScene(Scene& scene) {
   BuildPrivacyGroup(parts);
   BuildCover(parts);
   BuildNotice(parts);
+  BuildConnectivityCheck(scene, 125);  // over the title
   Wire(scene, LoginSceneBindings());
   WireInputs(scene, LoginSceneInputs());
 }

@@ -1,6 +1,7 @@
 #include "scenes/LoginSceneBindings.h"
 
 #include "online/sLoginPanel.h"
+#include "scenes/ConnectivityPanels.h"
 #include "scenes/PrivacyLinks.h"
 
 namespace hatchery::scenes {
@@ -63,7 +64,7 @@ Call Clears(std::string message) {
 }  // namespace
 
 BindingTable LoginSceneBindings() {
-  return {RegisterGroup(), LoginGroup(), PlayGroup(), PrivacyGroup(), Notice()};
+  return {RegisterGroup(), LoginGroup(), PlayGroup(), PrivacyGroup(), Notice(), ConnectivityBindings()};
 }
 
 InputTable LoginSceneInputs() {

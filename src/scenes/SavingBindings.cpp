@@ -16,6 +16,8 @@ Section RewardPanelBindings() {
   return {"RewardPanel",
           {
               {{"CollectRewardButt"}, {HATCHERY_METHOD(GameManager, ReceiveReward)}},
+              NoControl(Show("RewardPanel"),
+                        "the game's rules name no moment for the boost reward, so nothing shows it"),
           }};
 }
 

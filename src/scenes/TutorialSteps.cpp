@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Tutorial.h"
+#include "platform/engine/SceneRefs.h"
 #include "platform/ui/ClickThrough.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WorldSpace.h"
@@ -61,6 +62,13 @@ GameObject& RootOf(GameObject& o) {
   return *root;
 }
 
+// The child of the target's root that holds the target (the target itself when it is the root).
+GameObject& TopPartOf(GameObject& o) {
+  GameObject* part = &o;
+  while (part->parent() && part->parent()->parent()) part = part->parent();
+  return *part;
+}
+
 GameObject& Named(Scene& scene, const char* name) {
   GameObject* o = scene.FindIncludingInactive(name);
   if (!o) throw MissingObjectError(name);
@@ -105,11 +113,16 @@ void BuildTutorial(GameSceneParts& parts) {
   const std::array<GameObject**, 8> fields = {&tutorial.Arrow1, &tutorial.Arrow2, &tutorial.Arrow3,
                                               &tutorial.Arrow4, &tutorial.Arrow5, &tutorial.Arrow6,
                                               &tutorial.Arrow7, &tutorial.Arrow8};
+  // Drawn over the bottom bar, whose button the first arrow points at, and under every panel.
+  panel.PlaceAfter(RequireField(parts.bottomBar, "bottomBar"));
   for (std::size_t i = 0; i < kSteps.size(); ++i) {
     GameObject& target = Named(scene, kSteps[i].target);
-    // The first arrow shows with the tutorial panel; each other one with the part of its control.
+    // The first arrow shows with the tutorial panel; each other one with the part of its control,
+    // drawn right over the part that holds the control, so the messages opened over it cover it.
     GameObject& parent = i == 0 ? panel : RootOf(target);
-    *fields[i] = &PlaceArrow(parent, static_cast<int>(i) + 1, kSteps[i], RectOf(target));
+    GameObject& arrow = PlaceArrow(parent, static_cast<int>(i) + 1, kSteps[i], RectOf(target));
+    if (i > 0 && &parent != &target) arrow.PlaceAfter(TopPartOf(target));
+    *fields[i] = &arrow;
   }
 }
 

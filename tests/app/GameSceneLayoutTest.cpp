@@ -47,6 +47,20 @@ class GameSceneLayoutTest : public test::EngineTest {
     const float side = std::min(r.w, r.h);
     return {r.cx() - side / 2, r.cy() - side / 2, side, side};
   }
+  // Where the object comes in this frame's drawing order; -1 when it is not on show.
+  static int DrawnAt(const std::string& name) {
+    const std::vector<app::DrawItem> items = app::BuildLayout(*Engine::Get().activeScene());
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].object->name() == name) return static_cast<int>(i);
+    return -1;
+  }
+  // The arrow is on show and what is open over it is drawn after it, so it covers the arrow.
+  static void ExpectUnder(const std::string& arrow, const std::string& over) {
+    const int a = DrawnAt(arrow), o = DrawnAt(over);
+    ASSERT_GE(a, 0) << arrow << " is not on show";
+    ASSERT_GE(o, 0) << over << " is not on show";
+    EXPECT_LT(a, o) << arrow << " is drawn over " << over;
+  }
   static float Overlap(const app::Rect& a, const app::Rect& b) {
     const app::Rect both = a.Intersect(b);
     return both.w * both.h;
@@ -80,6 +94,28 @@ TEST_F(GameSceneLayoutTest, TheTapHandStaysClearOfTheTapLabel) {
   Engine::Get().LoadSceneNow("GameScene");
   Frames(2);
   EXPECT_EQ(Overlap(RectOf("TapHand"), RectOf("TapLabel")), 0);
+}
+
+TEST_F(GameSceneLayoutTest, TheTutorialArrowsStayUnderThePanelsAndMessagesOpenedOverThem) {
+  Engine::Get().LoadSceneNow("GameScene");
+  RunFor(2);
+  // The first arrow, over the bottom bar's Eggs button, under every panel the bottom bar opens.
+  const std::pair<const char*, const char*> panels[] = {
+      {"PetsButt", "PetsScrollView"}, {"LevelButt", "RebirthsPanel"},    {"ScratchPanelButt", "ScratchPanel"},
+      {"StoreButt", "StorePanel"},    {"SettingsButt", "SettingsPanel"}, {"BoardButt", "LeaderBoardPanel"}};
+  for (const auto& [opener, panel] : panels) {
+    SCOPED_TRACE(panel);
+    Click(opener);
+    ExpectUnder("TutorialArrow1", panel);
+    Engine::Get().activeScene()->FindIncludingInactive(panel)->SetActive(false);
+  }
+  // The third arrow, at the egg panel's close control, under the message opened in that panel.
+  Click("EggsButt");
+  Click("BuyButt");
+  RunFor(8);
+  Click("BuyButt");
+  ExpectUnder("TutorialArrow3", "PanelNoEngouchCoins");
+  ExpectUnder("EggsCard", "TutorialArrow3");
 }
 
 }  // namespace

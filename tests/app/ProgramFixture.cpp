@@ -111,8 +111,10 @@ std::vector<std::string> ProgramFixture::MessageLines(const ProgramRun& run) {
 ProgramRun ProgramFixture::Script(const std::string& lines, const std::string& window) {
   const auto file = folder / "script.txt";
   std::ofstream(file) << lines << "\nquit\n";
+  const auto x = window.find('x');
+  const bool fits = std::stoi(window.substr(0, x)) <= 1024 && std::stoi(window.substr(x + 1)) <= 1024;
   return Hatchery({"--scene", "GameScene", "--window", window, "--script", file.string()},
-                  window == "1080x1920" ? "1200x2000" : "1024x1024");
+                  fits ? "1024x1024" : "1400x2000");
 }
 
 std::vector<std::string> ProgramFixture::Failures(const ProgramRun& run) {

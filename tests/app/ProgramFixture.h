@@ -32,8 +32,8 @@ class ProgramFixture : public ::testing::Test {
                           int timeoutSeconds);
   // The lines of a run's output that are not engine log lines.
   static std::vector<std::string> MessageLines(const ProgramRun& run);
-  // Runs a test script (its lines joined by newlines) in "GameScene" at a window of 540 x 960 or
-  // 1080 x 1920.
+  // Runs a test script (its lines joined by newlines) in "GameScene" at a window of the given size, on a
+  // screen that holds it.
   ProgramRun Script(const std::string& lines, const std::string& window = "540x960");
   // The script lines of a run that report a failure.
   static std::vector<std::string> Failures(const ProgramRun& run);

@@ -65,6 +65,7 @@ TEST_F(ProgramTest, TheSaveButtonCyclesInTheWindowAndANamelessPlayerSavesNothing
       "click SaveButt\n"
       "wait 1.3\n"
       "expect-active TEXTSuccSAVE\n"
+      "expect-min-text 14\n"
       "expect-active NormalSaveIMG\n"
       "click SaveButt\n"
       "wait 0.1\n"

@@ -60,7 +60,7 @@ TEST_F(GameLoopTest, NewPlayerEarnsTapsLevelsUpAndReadsTheClock) {
   Steps(102);  // the first payout comes before the coin rate; the second pays it
   EXPECT_EQ(VarCntrl::AddsCoins, 3000000);
   EXPECT_EQ(VarCntrl::Coins, 3010000);
-  EXPECT_EQ(toNextLevel->text, "10,000/6.00M");  // the coins label as it read before this frame
+  EXPECT_EQ(toNextLevel->text, "3.01M/6.00M");  // the coins of this payout, not of the one before
 
   ASSERT_TRUE(tap->Click());
   EXPECT_EQ(GameManager::MultCoins, 1);

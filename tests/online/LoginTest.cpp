@@ -2,12 +2,17 @@
 // the account's own session and the game's own check runs on them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "LoginFixture.h"
 #include "core/VarCntrl.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/system/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
+#include "platform/web/HttpClient.h"
 #include "platform/web/Session.h"
+#include "support/HeldWorker.h"
 
 namespace hatchery {
 namespace {
@@ -53,6 +58,28 @@ TEST_F(LoginTest, TheNameInAnyLetterCaseAndTheRightPasswordLogIn) {
   EXPECT_EQ(TextOf("msgLogUsername"), "");
   for (const char* line : {"gg1", "WTFFFF", "name1:Tom", "name2:Tom", "Gems: 0"})
     EXPECT_TRUE(LogContains(line)) << line;
+}
+
+// The check against the record's hash runs on the worker thread: while it waits there, the frames go
+// on with the loading cover up and the login button hidden, and the login ends once it is answered.
+TEST_F(LoginTest, ThePasswordCheckRunsBesideTheFramesWithTheLoginButtonHidden) {
+  test::HeldWorker held;
+  const int reads = Requests("GET", "/db/Players/tom");
+  LogIn("Tom", "Secret");
+  const std::uint64_t frame = Engine::Get().clock().frameCount();
+  FramesFor(std::chrono::milliseconds(1500));  // the sign-in and the record's read are answered
+  ASSERT_EQ(HttpClient::Instance().InFlight(), 0u);
+  ASSERT_GT(Requests("GET", "/db/Players/tom"), reads);
+  EXPECT_GT(Engine::Get().clock().frameCount(), frame + 10);
+  EXPECT_FALSE(Panel().IsInvoking("CheckLoginInfo")) << "the check did not wait for the worker";
+  EXPECT_FALSE(Shown("LoginButt"));
+  EXPECT_TRUE(Shown("LoadingPanel"));
+  EXPECT_FALSE(Shown("PlayGroup"));
+
+  held.Release();
+  ASSERT_TRUE(Settled());
+  EXPECT_TRUE(Shown("PlayGroup"));
+  EXPECT_EQ(VarCntrl::PlayerName, "Tom");
 }
 
 TEST_F(LoginTest, AWrongPasswordIsReportedAtOnceAndTheNameNever) {

@@ -2,6 +2,8 @@
 // the account, exclusive against names and e-mail parts taken meanwhile.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "LoginFixture.h"
 #include "core/VarCntrl.h"
 #include "pets/Pets.h"
@@ -10,6 +12,7 @@
 #include "platform/text/LowerCase.h"
 #include "platform/ui/InputField.h"
 #include "platform/web/Session.h"
+#include "support/HeldWorker.h"
 
 namespace hatchery {
 namespace {
@@ -132,6 +135,26 @@ TEST_F(RegistrationTest, ANewPlayerGetsAnAccountTwoSecondsAfterTheNameCheckFromT
   Click("RegToLoginButton");
   LogInAs("ANN", "SECRET");
   EXPECT_EQ(VarCntrl::PlayerName, "Ann");
+}
+
+// The new password is hashed on the worker thread: while the hash waits there, the frames go on, the
+// form stays closed to a second press and nothing is sent; the account follows the hash.
+TEST_F(RegistrationTest, ThePasswordIsHashedBesideTheFramesAndTheAccountFollows) {
+  const int registrations = Requests("POST", "/auth/register");
+  test::HeldWorker held;
+  Register({"bea", "Bea", "Secret", "Secret"});
+  const float answered = NameCheckAnswered();
+  while (Time::time() < answered + 2.5f) Frames(1);  // the creation is due at 2 s
+  FramesFor(std::chrono::milliseconds(300));
+  EXPECT_FALSE(Writable());
+  EXPECT_TRUE(Shown("LoadingPanel"));
+  EXPECT_EQ(Requests("POST", "/auth/register"), registrations);
+
+  held.Release();
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(Requests("POST", "/auth/register"), registrations + 1);
+  EXPECT_TRUE(Shown("PlayGroup"));
+  EXPECT_EQ(client->node("Players/bea")["AplayerPassword"].get<std::string>().rfind("$argon2id$", 0), 0u);
 }
 
 TEST_F(RegistrationTest, ATakenNameShowsOnTheNextFrameAndCreatesNothing) {

@@ -209,6 +209,8 @@ TEST_F(GameSceneContractTest, EveryReferenceTheComponentsKeepIsSet) {
       {"DeviceBackButton.EggsBuyPanel", back.EggsBuyPanel},
       {"DeviceBackButton.ScratchPanel", back.ScratchPanel},
       {"DeviceBackButton.StorePanel", back.StorePanel},
+      {"DeviceBackButton.SettingsPanel", back.SettingsPanel},
+      {"DeviceBackButton.LeaderBoardPanel", back.LeaderBoardPanel},
       {"GetCurrentTime.ScratchPanel", clock.ScratchPanel},
       {"GetCurrentTime.oResetScratchPanel", clock.oResetScratchPanel},
       {"sScratchPanel.TxScratchTimeCountDown", scratch.TxScratchTimeCountDown},

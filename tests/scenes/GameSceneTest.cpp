@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/VarCntrl.h"
 #include "eggs/sEggsBuyButt.h"
 #include "pets/Pets.h"
 #include "pets/PetsAdder.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace hatchery {
@@ -46,6 +50,40 @@ TEST_F(GameSceneTest, TheEggPanelsTimersRunFromTheScenesStartWhileItIsClosed) {
   EXPECT_FALSE(VarCntrl::AnimalEggIsTired10);
   EXPECT_EQ(VarCntrl::AnimalEggMaxOpen10, 0);
   EXPECT_EQ(Engine::Get().activeScene()->Find("EggsBuyPanel"), nullptr);
+}
+
+// Equipped pets of a saved game are in the playing-pets bar from the first fixed step on, with the
+// pictures the grid shows.
+TEST_F(GameSceneTest, ALoadedGamesEquippedPetsShowInThePlayingPetsBarAtOnce) {
+  PetsAdder::AddPet("Tree", "Rare", 10);
+  PetsAdder::AddPet("BubbleGrass", "Common", 5);
+  Pets::oEqupied[0] = Pets::oEqupied[1] = true;
+  LoadGameScene();
+  Steps(1);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const std::string shown = ComponentOf<Image>("PetPlaying" + std::to_string(k)).sprite.name;
+    EXPECT_EQ(shown, ComponentOf<Image>("Pets" + std::to_string(k)).sprite.name);
+    EXPECT_NE(shown, "Unknow");
+    EXPECT_FALSE(shown.empty());
+  }
+  EXPECT_EQ(ComponentOf<Image>("PetPlaying2").sprite.name, "Unknow");
+}
+
+// The coins-to-next-level labels of the income bar and of the level panel show the coins of the payout
+// in the frame it is paid.
+TEST_F(GameSceneTest, TheLevelPanelsPriceLabelFollowsThePayoutOnTheSameFrame) {
+  PetsAdder::AddPet("Dog", "Common", 10);
+  Pets::oEqupied[0] = true;
+  LoadGameScene();
+  Engine::Get().activeScene()->FindIncludingInactive("RebirthsPanel")->SetActive(true);
+  Steps(101);
+  ASSERT_EQ(VarCntrl::Coins, 10000);
+  Steps(1);
+  ASSERT_EQ(VarCntrl::Coins, 10010);
+  EXPECT_EQ(ComponentOf<Text>("TextCoins").text, "10,010");
+  EXPECT_EQ(ComponentOf<Text>("TxReqCoinsToLvLup").text, "10,010/6.00M");
+  EXPECT_EQ(ComponentOf<Text>("LvLCoinsText").text, "10,010/6.00M");
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "support/DelayingProxy.h"
 
+#include "support/LoopbackHttp.h"
+
 #include <httplib.h>
 
 #include <chrono>
 
 namespace hatchery::test {
 
-DelayingProxy::DelayingProxy(int targetPort)
-    : targetPort_(targetPort), server_(std::make_unique<httplib::Server>()) {
-  server_->set_keep_alive_max_count(1);  // one request per connection, so stopping never waits
+DelayingProxy::DelayingProxy(int targetPort) : targetPort_(targetPort) {
   auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     int status = 502;
     std::string reply;
@@ -17,22 +17,16 @@ DelayingProxy::DelayingProxy(int targetPort)
     response.status = status;
     response.set_content(reply, "application/json");
   };
-  server_->Get(".*", handler);
-  server_->Put(".*", handler);
-  server_->Delete(".*", handler);
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) std::this_thread::yield();
+  http_ = std::make_unique<LoopbackHttp>(handler);
 }
 
 DelayingProxy::~DelayingProxy() {
   Release();
-  server_->stop();
-  thread_.join();
+  http_.reset();
 }
 
 std::string DelayingProxy::DatabaseUrl() const {
-  return "http://127.0.0.1:" + std::to_string(port_) + "/db/";
+  return "http://127.0.0.1:" + std::to_string(http_->Port()) + "/db/";
 }
 
 void DelayingProxy::HoldNext(const std::string& target) {

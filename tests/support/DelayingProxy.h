@@ -4,11 +4,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "support/LoopbackHttp.h"
 
 namespace hatchery::test {
 
@@ -40,9 +37,6 @@ class DelayingProxy {
               const std::string& authorization, int& status, std::string& reply);
 
   int targetPort_;
-  int port_ = 0;
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
   mutable std::mutex mutex_;
   std::condition_variable released_;
   std::string holdTarget_;
@@ -50,6 +44,7 @@ class DelayingProxy {
   bool releaseHeld_ = false;
   std::string failTarget_;
   std::map<std::string, int> passed_;
+  std::unique_ptr<LoopbackHttp> http_;  // last: it stops before the state its handler uses goes
 };
 
 }  // namespace hatchery::test

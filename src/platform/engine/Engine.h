@@ -21,7 +21,8 @@ namespace hatchery {
 // One frame, in this order:
 //   1. game time advances by the frame time (at most GameClock::kMaxFrameNs);
 //   2. pumps run (web request continuations);
-//   3. the mailbox is drained: calls posted from other threads run;
+//   3. the mailbox is drained: calls posted from other threads run (among them the results of
+//      OnWorkerThread, WorkerThread.h);
 //   4. components that have not started get Start;
 //   5. the fixed steps that fall due (game time in whole nanoseconds, so the count is exact);
 //   6. per-frame Update of every active, enabled component;

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -62,6 +63,14 @@ void GameObject::SetParent(GameObject* parent) {
   auto self = Detach();
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+}
+
+void GameObject::PlaceAfter(const GameObject& sibling) {
+  if (&sibling == this || sibling.parent_ != parent_) throw std::logic_error(name_ + ": not a sibling");
+  auto self = Detach();
+  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &sibling; });
+  siblings.insert(it + 1, std::move(self));
 }
 
 Vector3 GameObject::WorldPosition() const {

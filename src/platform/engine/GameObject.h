@@ -42,6 +42,9 @@ class GameObject {
   GameObject& AddChild(std::string name);
   // Moves this object under another parent (nullptr: a root of the scene), keeping it last in order.
   void SetParent(GameObject* parent);
+  // Moves this object among its siblings (the scene's roots for a root) to stand right after
+  // `sibling`, so it is drawn over it and under the siblings after it.
+  void PlaceAfter(const GameObject& sibling);
   // Position in world or canvas space: the sum of the local positions up the hierarchy.
   Vector3 WorldPosition() const;
 

@@ -160,17 +160,24 @@ std::string Integer(long long value) { return std::to_string(value); }
 
 namespace {
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-}  // namespace
 
-std::optional<int> ParseInt(std::string_view text) {
+// The text without its surrounding white space and its sign; false when no digit (or, for a fraction,
+// a point) follows them.
+bool Unsigned(std::string_view& text, bool& negative, bool fraction) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  bool negative = false;
+  negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  return !text.empty() && ((text.front() >= '0' && text.front() <= '9') || (fraction && text.front() == '.'));
+}
+}  // namespace
+
+std::optional<int> ParseInt(std::string_view text) {
+  bool negative = false;
+  if (!Unsigned(text, negative, false)) return std::nullopt;
   // Parsed with its sign so that the lowest int is in range.
   long long magnitude = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
@@ -178,6 +185,15 @@ std::optional<int> ParseInt(std::string_view text) {
   const long long value = negative ? -magnitude : magnitude;
   if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<int>(value);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+  bool negative = false;
+  if (!Unsigned(text, negative, true)) return std::nullopt;
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return negative ? -value : value;
 }
 
 }  // namespace hatchery::NumberText

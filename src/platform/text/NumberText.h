@@ -16,6 +16,8 @@ std::string Integer(long long value);
 // A 32-bit decimal integer with optional sign and surrounding white space, as a typed or received
 // number text is read; none for anything else (out of range included).
 std::optional<int> ParseInt(std::string_view text);
+// A decimal number ("1.5", "-2", "3e6") read the same way, in every culture; finite values only.
+std::optional<float> ParseFloat(std::string_view text);
 }  // namespace NumberText
 
 }  // namespace hatchery

@@ -80,6 +80,8 @@ std::shared_ptr<Session> Session::Instance() {
   return *TheInstance();
 }
 
+const Session* Session::Existing() { return TheInstance() ? TheInstance()->get() : nullptr; }
+
 void Session::Reset() {
   Begin();
   kind_ = SessionKind::None;

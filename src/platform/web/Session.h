@@ -41,6 +41,8 @@ class Session final : public Credentials, public std::enable_shared_from_this<Se
   explicit Session(std::string signInUrl = {}, HttpClient& http = HttpClient::Instance());
   // The game's session: the credentials of RestClient::Instance(), pumped every frame.
   static std::shared_ptr<Session> Instance();
+  // The game's session if one has been made, else null; makes none.
+  static const Session* Existing();
 
   // Resumes the stored account (its refresh token, else a stored guest's secret), or opens an
   // anonymous session. SignedIn tells only that a session is open: Kind() tells which.

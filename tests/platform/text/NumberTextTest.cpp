@@ -135,5 +135,17 @@ TEST(NumberText, IntegersAreReadWithSignAndSpacesAndNothingElse) {
   for (const auto& [text, value] : cases) EXPECT_EQ(NumberText::ParseInt(text), value) << '"' << text << '"';
 }
 
+TEST(NumberText, DecimalsAreReadInEveryCultureAndOnlyFiniteOnes) {
+  const std::vector<std::pair<std::string, std::optional<float>>> cases = {
+      {"1.5", 1.5f},          {" -2 ", -2.0f},           {"+.25", 0.25f},
+      {"3e6", 3e6f},          {"12345678", 12345678.0f}, {"1,5", std::nullopt},
+      {"", std::nullopt},     {"inf", std::nullopt},     {"nan", std::nullopt},
+      {"1e39", std::nullopt}, {"1.5.2", std::nullopt},   {"-", std::nullopt},
+      {".", std::nullopt},
+  };
+  for (const auto& [text, value] : cases)
+    EXPECT_EQ(NumberText::ParseFloat(text), value) << '"' << text << '"';
+}
+
 }  // namespace
 }  // namespace hatchery

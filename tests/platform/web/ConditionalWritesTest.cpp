@@ -163,7 +163,10 @@ TEST_F(ConditionalWritesTest, OfTwoRacingConditionalWritesExactlyOneWins) {
                             {Precondition::Absent(), Precondition::Absent()});
   ASSERT_EQ(answers[0].ok() + answers[1].ok(), 1) << answers[0].status << " " << answers[1].status;
   const int winner = answers[0].ok() ? 0 : 1;
-  EXPECT_TRUE(answers[1 - winner].preconditionFailed());
+  // Refused either way: by the condition, or by the access rule once the winner's write has made the
+  // record the winner's own (the gate decides before the store checks the condition).
+  const RestAnswer& loser = answers[1 - winner];
+  EXPECT_TRUE(loser.preconditionFailed() || loser.status == 403) << loser.status;
   const RestAnswer stored = Read(one(), email);
   EXPECT_EQ(stored.body, winner == 0 ? R"({"PlayerName":"amy"})" : R"({"PlayerName":"bob"})");
   // The loser may not write it even with its current tag.

@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "platform/web/HttpClient.h"
+#include "support/LoopbackHttp.h"
 
 namespace hatchery::test {
 
@@ -36,8 +37,7 @@ int BindLoopback(int& port) {
 
 }  // namespace
 
-TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
-  server_->set_keep_alive_max_count(1);  // one request per connection: many run side by side
+TestServer::TestServer() {
   auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     {
       std::lock_guard lock(mutex_);
@@ -55,21 +55,15 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
     if (!exchange.etag.empty()) response.set_header("ETag", exchange.etag);
     response.set_content(exchange.reply, "application/json");
   };
-  server_->Get(".*", handler);
-  server_->Put(".*", handler);
-  server_->Delete(".*", handler);
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) std::this_thread::yield();
+  http_ = std::make_unique<LoopbackHttp>(handler);
 }
 
 TestServer::~TestServer() {
   Release();
-  server_->stop();
-  thread_.join();
+  http_.reset();
 }
 
-std::string TestServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string TestServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(http_->Port()) + "/"; }
 
 void TestServer::Store(const std::string& path, std::string text) {
   std::lock_guard lock(mutex_);

@@ -6,11 +6,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "support/LoopbackHttp.h"
+
 namespace hatchery {
 class HttpClient;
 }
@@ -54,9 +52,6 @@ class TestServer {
   void Handle(Exchange& exchange);
   bool Conditions(Exchange& exchange) const;
 
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
-  int port_ = 0;
   mutable std::mutex mutex_;
   std::condition_variable released_;
   bool holding_ = false;
@@ -68,6 +63,7 @@ class TestServer {
   std::map<std::string, std::string> lastHeaders_;
   std::string lastTarget_;
   int requests_ = 0;
+  std::unique_ptr<LoopbackHttp> http_;  // last: it stops before the state its handler uses goes
 };
 
 // A socket on 127.0.0.1 that takes connections and never answers.

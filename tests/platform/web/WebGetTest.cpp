@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TestServer.h"
 #include "platform/engine/Engine.h"
@@ -72,6 +73,33 @@ TEST_F(WebGetTest, RoutineEndsWithItsComponentBeforeTheReply) {
   ASSERT_TRUE(FramesUntil([&] { return HttpClient::Instance().InFlight() == 0; }));
   Frames(2);
   EXPECT_FALSE(text.has_value());
+}
+
+struct PairFetcher : Component {
+  std::vector<std::string> got;
+  Routine FetchTwo(std::string first, std::string second) {
+    WebGet a(std::move(first)), b(std::move(second));
+    a.Start();
+    b.Start();
+    std::string one = co_await a;
+    std::string two = co_await b;
+    got = {one, two};
+  }
+};
+
+TEST_F(WebGetTest, StartedGetsAreOnTheirWayTogetherAndAnAnsweredOneResumesAtOnce) {
+  server.Store("a.txt", "first");
+  server.Store("b.txt", "second");
+  server.Hold("a.txt");
+  PairFetcher* pair = nullptr;
+  LoadScene("Pair", [&](Scene& s) { pair = &s.CreateObject("p").AddComponent<PairFetcher>(); });
+  pair->StartCoroutine(pair->FetchTwo(server.BaseUrl() + "a.txt", server.BaseUrl() + "b.txt"));
+  // The second is answered while the routine still waits for the first.
+  ASSERT_TRUE(FramesUntil([&] { return server.Requests() == 2 && HttpClient::Instance().InFlight() == 1; }));
+  EXPECT_TRUE(pair->got.empty());
+  server.Release();
+  ASSERT_TRUE(FramesUntil([&] { return !pair->got.empty(); }));
+  EXPECT_EQ(pair->got, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(WebGetTest, RestContinuationRunsAfterASceneChange) {
