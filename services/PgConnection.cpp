@@ -126,7 +126,11 @@ PgConnection::PgConnection(const std::string& connection) {
   // The server's notices ("already exists, skipping") are no news to an operator.
   PQsetNoticeProcessor(
       connection_, [](void*, const char*) {}, nullptr);
-  if (!PQenterPipelineMode(connection_)) fail("pipeline mode");
+  if (!PQenterPipelineMode(connection_)) {
+    const std::string message = trimmed(PQerrorMessage(connection_));
+    PQfinish(connection_);
+    throw StoreError("PostgreSQL pipeline mode: " + message);
+  }
 }
 
 PgConnection::~PgConnection() { PQfinish(connection_); }

@@ -1,5 +1,8 @@
+#include <sys/wait.h>
+
 #include <atomic>
 #include <barrier>
+#include <cstdio>
 #include <thread>
 
 #include "ServicesTest.h"
@@ -159,6 +162,21 @@ TEST_F(ServicesInstancesTest, AnInstanceRidesOutARestartOfItsDatabase) {
     EXPECT_EQ(client.get("/db/Players/before.json").body, "1") << i;
   }
   EXPECT_EQ(client.node("Players").size(), 21u) << first.output();
+}
+
+TEST_F(ServicesInstancesTest, ADatabaseThatCannotHoldEveryTextIsRefusedAtStart) {
+  std::string whyNot;
+  const std::string latin =
+      TestPostgres::instance(whyNot)->createDatabase("ENCODING 'LATIN1' TEMPLATE template0");
+  const std::string command =
+      ServicesProcess::binary().string() + " --port 0 --postgres '" + latin + "' 2>&1";
+  FILE* program = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, program)) output.append(buffer, n);
+  const int status = pclose(program);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_NE(output.find("encoding is LATIN1; it must be UTF8"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -188,9 +188,9 @@ std::string TestPostgres::connection(const std::string& database) const {
   return "host=" + folder_.string() + " user=" + kUser + " dbname=" + database;
 }
 
-std::string TestPostgres::createDatabase() {
+std::string TestPostgres::createDatabase(const std::string& options) {
   const std::string name = "services" + std::to_string(++databases_);
-  query(connection("postgres"), "CREATE DATABASE " + name);
+  query(connection("postgres"), "CREATE DATABASE " + name + " " + options);
   return connection(name);
 }
 

@@ -24,8 +24,9 @@ class TestPostgres {
   // Stops the server (a fast shutdown: its clients' connections are cut) and starts it again on
   // the same data, as an operator's restart of the database would.
   void restart();
-  // Makes a new empty database and returns its libpq connection string.
-  std::string createDatabase();
+  // Makes a new empty database (`options` go on the end of CREATE DATABASE) and returns its libpq
+  // connection string.
+  std::string createDatabase(const std::string& options = "");
   // Runs `sql` in the database of `connection` and returns the rows, each its columns joined by
   // tabs; throws std::runtime_error with the server's message when it fails.
   static std::vector<std::string> query(const std::string& connection, const std::string& sql,
