@@ -29,6 +29,10 @@ void CoinsBar::PayOut() {
   const float rate = VarCntrl::AddsCoins * static_cast<float>(VarCntrl::Rebirths);
   VarCntrl::Coins = VarCntrl::Coins + rate * GameManager::MultCoins;
   RequireField(ReqUpPriceSlider, "ReqUpPriceSlider").SetValue(VarCntrl::Coins);
+  ShowCoinsToNextLevel();
+}
+
+void CoinsBar::ShowCoinsToNextLevel() {
   setNextLvLprice();
   std::string& label = RequireField(TxReqCoinsToLvLup, "TxReqCoinsToLvLup").text;
   Text& coins = RequireField(oTextCoins, "oTextCoins");

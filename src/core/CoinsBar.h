@@ -27,6 +27,8 @@ class CoinsBar : public Component {
   void TapTap();
   void ReEnableCanTap();
   void setNextLvLprice();
+  // The price bar's label: the coins as the counter shows them, over the level-up price.
+  void ShowCoinsToNextLevel();
 
  private:
   void PayOut();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CoinsBar.h"
 #include "core/VarCntrl.h"
 #include "core/WrappingInt.h"
 #include "data/AmountFormat.h"
@@ -57,6 +58,7 @@ void TRebirthPrice::PayForRebirth() {
   Slider& priceBar = RequireField(ReqUpPriceSlider, "ReqUpPriceSlider");
   priceBar.SetValue(VarCntrl::Coins);
   priceBar.maxValue = VarCntrl::NextLvLprice;
+  RequireField(coinsBar, "coinsBar").ShowCoinsToNextLevel();
   ShowLevels();
   setEXPslider();
   EmptyPlayingPlaces();

@@ -5,6 +5,7 @@
 
 namespace hatchery {
 
+class CoinsBar;
 class GameObject;
 class Slider;
 class Text;
@@ -19,6 +20,7 @@ class TRebirthPrice : public Component {
   Text* nxtLvL = nullptr;
   Text* txEXP = nullptr;
   Slider* ReqUpPriceSlider = nullptr;
+  CoinsBar* coinsBar = nullptr;  // its label follows the new price at once, not at the next payout
   Slider* ReqEXPSlider = nullptr;
   GameObject* LevelUpButt = nullptr;
   GameObject* TrueCoinsTrue = nullptr;

@@ -80,6 +80,7 @@ void BuildLevelPanel(GameSceneParts& parts) {
   level.nxtLvL = &TextOf(next);
   level.txEXP = &TextOf(expText);
   level.ReqUpPriceSlider = parts.hudPriceSlider;
+  level.coinsBar = parts.hudCoinsBar;
   level.ReqEXPSlider = &expBar;
   level.LevelUpButt = &levelUp;
   level.TrueCoinsTrue = &coinsMet;

@@ -51,10 +51,11 @@ void BuildManager(GameSceneParts& parts) {
   GameObject& row = *parts.bottomRow2;
   GameObject& scratch =
       TextButton(row, "ScratchPanelButt", Row2X(0), 0, kRow2Width, 120, "Scratch", Style::Magenta, "", 34);
-  GameObject& badge = Panel(scratch, "ScratchesRedCircle", kRow2Width - 63, -14, 64, 64, Style::Red);
+  // Above the caption's letters, standing out at the corner.
+  GameObject& badge = Panel(scratch, "ScratchesRedCircle", kRow2Width - 50, -18, 56, 56, Style::Red);
   badge.AddComponent<ClickThrough>();
   GameObject& count =
-      Label(badge, "TxScratchesRedCircle", 0, 0, 64, 64, "", 32, Color::White(), Text::Align::Center, true);
+      Label(badge, "TxScratchesRedCircle", 0, 0, 56, 56, "", 30, Color::White(), Text::Align::Center, true);
   gm.ScratchesRedCircle = &badge;
   gm.TxScratchesRedCircle = &TextOf(count);
 

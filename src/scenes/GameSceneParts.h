@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 
 namespace hatchery {
+class CoinsBar;
 class Image;
 class Slider;
 class SpriteRenderer;
@@ -33,6 +34,7 @@ struct GameSceneParts {
   GameObject* eggsPanel = nullptr;   // "EggsBuyPanel"
   Slider* hudPriceSlider = nullptr;
   Text* hudPriceText = nullptr;  // coins to the next level, on the price bar
+  CoinsBar* hudCoinsBar = nullptr;
   Text* hudLevel = nullptr;
   Text* coinsLabel = nullptr;
 

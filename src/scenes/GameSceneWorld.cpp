@@ -135,6 +135,7 @@ void BuildIncomeBar(GameSceneParts& parts) {
   coinsBar.ReqUpPriceSlider = &priceBar;
   coinsBar.TxReqCoinsToLvLup = &TextOf(need);
   parts.hudPriceText = &TextOf(need);
+  parts.hudCoinsBar = &coinsBar;
   coinsBar.oTextCoins = parts.coinsLabel;
 
   // The streak bubble lives in the world, where the tap moves it to the pointer.

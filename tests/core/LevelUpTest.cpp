@@ -92,6 +92,7 @@ TEST_F(LevelUpTest, ExactPriceAndExpLevelUpAndStartOver) {
   EXPECT_EQ(Place(29), "EmptySVGimage");
   EXPECT_EQ(coinBar->value(), 0);
   EXPECT_EQ(coinBar->maxValue, 1.2e8f);
+  EXPECT_EQ(ComponentOf<Text>("TxReqCoinsToLvLup").text, "0/120.00M");  // not the last payout's
   EXPECT_EQ(expBar->maxValue, 12500);
   EXPECT_EQ(expBar->value(), 2500);
   EXPECT_EQ(price->LvL->text, "2");

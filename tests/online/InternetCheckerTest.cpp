@@ -157,7 +157,7 @@ TEST_F(InternetCheckerTest, TheNoticeShowsAnyOtherVersionButNotAnErrorPage) {
     Serve({"--game-version", c.served});
     OpenScene();
     RunUntil(2.9f);
-    EXPECT_FALSE(NoticeShown()) << "no verdict yet";
+    EXPECT_FALSE(NoticeShown()) << "before any verdict";
     RunUntil(3.5f);
     EXPECT_EQ(NoticeShown(), c.notice);
     EXPECT_FALSE(PanelShown()) << "any reply counts as online";

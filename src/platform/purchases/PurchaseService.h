@@ -15,7 +15,7 @@ struct Product {
 };
 
 enum class PurchaseFailure {
-  PurchasingUnavailable,    // the service is not there, or has no catalogue yet
+  PurchasingUnavailable,    // the service is not there, or was given no catalogue
   ProductUnavailable,       // no such product in the catalogue
   ExistingPurchasePending,  // another payment is on screen
   UserCancelled,            // the player cancelled the payment
