@@ -107,11 +107,13 @@ HttpServer::HttpServer(const ServerLimits& limits, RequestLog& log)
 
 HttpServer::~HttpServer() = default;
 
-int HttpServer::bind(const std::string& host, int port) {
+int HttpServer::bind(const std::string& host, int port, bool sharePort) {
   try {
     const tcp::endpoint endpoint(net::ip::make_address(host), static_cast<unsigned short>(port));
     impl_->acceptor->open(endpoint.protocol());
     impl_->acceptor->set_option(net::socket_base::reuse_address(true));
+    if (sharePort)
+      impl_->acceptor->set_option(net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>(true));
     impl_->acceptor->bind(endpoint);
     impl_->acceptor->listen(net::socket_base::max_listen_connections);
     return impl_->acceptor->local_endpoint().port();

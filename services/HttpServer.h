@@ -19,8 +19,10 @@ class HttpServer {
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
-  // Binds and listens; returns the port (the chosen one for port 0). Throws on failure.
-  int bind(const std::string& host, int port);
+  // Binds and listens; returns the port (the chosen one for port 0). With `sharePort`, other
+  // programs that ask for the same may listen on the port too, and the system shares the
+  // connections out among them. Throws on failure.
+  int bind(const std::string& host, int port, bool sharePort = false);
   // Serves until stop(); `handler` must outlive the call.
   void run(RequestHandler& handler);
   // Any thread, also before run(): run() then returns at once.

@@ -55,6 +55,11 @@ std::string usageText() {
          "  --host ADDRESS        address to listen on (default 127.0.0.1)\n"
          "  --port N              port to listen on; 0 picks a free one (default 8765)\n"
          "  --data FOLDER         folder of the database file (default $XDG_DATA_HOME/hatchery-services)\n"
+         "  --postgres CONNECTION keep the database and the accounts in PostgreSQL instead: a libpq\n"
+         "                        connection string or URI (keep its password in a password file);\n"
+         "                        several instances may share the database\n"
+         "  --pool N              connections to PostgreSQL for reads and sign-in (default 8)\n"
+         "  --reuse-port          share the port with other instances on this machine (needs --postgres)\n"
          "  --game-version TEXT   newest game version, the version script's reply (default " HATCHERY_VERSION
          ")\n"
          "  --max-body BYTES      largest accepted request body (default 1048576)\n"
@@ -94,6 +99,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       options.help = true;
       continue;
     }
+    if (option == "--reuse-port") {
+      options.reusePort = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) throw std::invalid_argument("unknown option or missing value: " + option);
     const std::string& value = arguments[++i];
     ServerLimits& limits = options.limits;
@@ -103,6 +112,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       options.port = static_cast<int>(number(option, value, 65535));
     else if (option == "--data")
       options.dataFolder = value;
+    else if (option == "--postgres")
+      options.postgres = value;
+    else if (option == "--pool")
+      options.poolSize = number(option, value, 1000, 1);
     else if (option == "--game-version")
       options.gameVersion = value;
     else if (option == "--max-body")
@@ -135,6 +148,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
       throw std::invalid_argument("unknown option: " + option);
   }
   if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+  if (options.postgres.empty() && options.reusePort)
+    throw std::invalid_argument(
+        "--reuse-port needs --postgres: instances that share a port share one database");
   return options;
 }
 

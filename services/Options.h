@@ -16,6 +16,11 @@ struct Options {
   std::string gameVersion;
   ServerLimits limits;
   SqliteStoreSettings store;
+  // A libpq connection string or URI: the tree and the accounts in that PostgreSQL database, which
+  // several instances may share, instead of the data folder.
+  std::string postgres;
+  std::size_t poolSize = 8;  // connections to PostgreSQL for reads and sign-in
+  bool reusePort = false;    // the port shared with other instances on the machine
   LogSettings log;
   bool help = false;
   // An operator command instead of serving: "grant-developer" or "revoke-developer" with the account's name.

@@ -61,18 +61,40 @@ class ReadBody final : public BodySource {
   std::string start_;
 };
 
+// Runs `route`, answering what it throws with a 500.
+template <typename Route>
+void guarded(RequestLog& log, const Responder& respond, Route&& route) {
+  try {
+    route();
+  } catch (const StoreError& failure) {
+    log.note(std::string("storage failure: ") + failure.what());
+    respond(errorResponse(500, "storage failure"));
+  } catch (const std::exception& failure) {
+    log.note(std::string("request failed: ") + failure.what());
+    respond(errorResponse(500, "server error"));
+  }
+}
+
 }  // namespace
 
-Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion)
+Routes::Routes(Store& store, Gate& gate, RequestLog& log, std::string gameVersion,
+               std::size_t databaseThreads)
     : store_(store),
       gate_(gate),
       log_(log),
       gameVersion_(std::move(gameVersion)),
-      gateWork_(std::max(1u, std::thread::hardware_concurrency())) {}
+      gateWork_(std::max(1u, std::thread::hardware_concurrency())) {
+  if (databaseThreads > 0) databaseWork_.emplace(databaseThreads);
+}
 
 void Routes::handle(HttpRequest request, Responder respond) {
   const std::string_view path = targetPath(request.target);
-  try {
+  if (path.starts_with(kDatabasePrefix) && databaseWork_)
+    return boost::asio::post(*databaseWork_,
+                             [this, request = std::move(request), respond = std::move(respond)] {
+                               guarded(log_, respond, [&] { database(request, respond); });
+                             });
+  guarded(log_, respond, [&] {
     if (path.starts_with(kDatabasePrefix)) return database(request, respond);
     if (path.starts_with("/auth/")) return gateRoute(std::move(request), std::move(respond));
     if (path == "/time" || path == "/GameVersion.php") {
@@ -81,18 +103,12 @@ void Routes::handle(HttpRequest request, Responder respond) {
           textResponse(path == "/time" ? clockText(std::chrono::system_clock::now()) : gameVersion_));
     }
     respond(errorResponse(404, "not found"));
-  } catch (const StoreError& failure) {
-    log_.note(std::string("storage failure: ") + failure.what());
-    respond(errorResponse(500, "storage failure"));
-  } catch (const std::exception& failure) {
-    log_.note(std::string("request failed: ") + failure.what());
-    respond(errorResponse(500, "server error"));
-  }
+  });
 }
 
 void Routes::gateRoute(HttpRequest request, Responder respond) {
   boost::asio::post(gateWork_, [this, request = std::move(request), respond = std::move(respond)] {
-    try {
+    guarded(log_, respond, [&] {
       const PlainRequest plain{request.method, targetPath(request.target), request.authorization,
                                request.body};
       std::optional<PlainResponse> answer = gate_.handle(plain);
@@ -101,10 +117,7 @@ void Routes::gateRoute(HttpRequest request, Responder respond) {
       response.status = answer->status;
       response.body = std::move(answer->body);
       respond(std::move(response));
-    } catch (const std::exception& failure) {
-      log_.note(std::string("request failed: ") + failure.what());
-      respond(errorResponse(500, "server error"));
-    }
+    });
   });
 }
 
@@ -126,10 +139,12 @@ void Routes::database(const HttpRequest& request, const Responder& respond) {
     return respond(errorResponse(refused.status(), refused.what()));
   }
   WriteCondition condition{request.ifMatch, request.ifNoneMatch};
-  store_.write(path, text, std::move(condition),
-               [this, path, text, admission = std::move(admission), respond](const WriteOutcome& outcome) {
-                 respond(answerWrite(outcome, path, text, admission));
-               });
+  // The answer may come while the routes are going away: the store answers what is still queued.
+  store_.write(
+      path, text, std::move(condition),
+      [&log = log_, path, text, admission = std::move(admission), respond](const WriteOutcome& outcome) {
+        respond(answerWrite(log, outcome, path, text, admission));
+      });
 }
 
 HttpResponse Routes::read(const NodePath& path, const Admission& admission) {
@@ -143,21 +158,21 @@ HttpResponse Routes::read(const NodePath& path, const Admission& admission) {
   return response;
 }
 
-HttpResponse Routes::answerWrite(const WriteOutcome& outcome, const NodePath& path, const std::string& text,
-                                 const Admission& admission) {
+HttpResponse Routes::answerWrite(RequestLog& log, const WriteOutcome& outcome, const NodePath& path,
+                                 const std::string& text, const Admission& admission) {
   switch (outcome.kind) {
     case WriteOutcome::Kind::PreconditionFailed:
       return errorResponse(412, "precondition failed");
     case WriteOutcome::Kind::DiskFull:
-      log_.note("storage full: " + outcome.message);
+      log.note("storage full: " + outcome.message);
       return errorResponse(507, "storage full");
     case WriteOutcome::Kind::Failed:
-      log_.note("storage failure: " + outcome.message);
+      log.note("storage failure: " + outcome.message);
       return errorResponse(500, "storage failure");
     case WriteOutcome::Kind::Committed:
       break;
   }
-  if (!outcome.message.empty()) log_.note(outcome.message);
+  if (!outcome.message.empty()) log.note(outcome.message);
   HttpResponse response;
   // Off the writer's thread, so that the gate's own work never holds up other writes.
   if (admission.afterCommit)

@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HttpServer.h"
+#include "PgPool.h"
+#include "PostgresStore.h"
 #include "Provisioning.h"
 #include "RequestLog.h"
 #include "Routes.h"
@@ -18,17 +22,28 @@
 
 namespace hatchery::services {
 
-int serve(const Options& options, Gate& gate) {
+int serve(const Options& options, Gate& gate, PgPool* pool) {
   blockStopSignals();
   RequestLog log(options.log);
+  std::optional<PgPool> ownPool;
+  if (!options.postgres.empty() && !pool) pool = &ownPool.emplace(options.postgres, options.poolSize);
   // Before the store: the store's writer answers requests through the server until it stops.
   HttpServer server(options.limits, log);
-  std::filesystem::create_directories(options.dataFolder);
-  SqliteStore store(options.dataFolder, options.store);
-  for (const auto& name : provisionDefaults(store, seedText())) log.note("provisioned " + name + ".json");
+  std::unique_ptr<Store> store;
+  std::string data;
+  if (pool) {
+    store = std::make_unique<PostgresStore>(*pool);
+    data = "PostgreSQL " + pool->acquire()->description();
+  } else {
+    std::filesystem::create_directories(options.dataFolder);
+    store = std::make_unique<SqliteStore>(options.dataFolder, options.store);
+    data = options.dataFolder.string();
+  }
+  for (const auto& name : provisionDefaults(*store, seedText())) log.note("provisioned " + name + ".json");
 
-  Routes routes(store, gate, log, options.gameVersion);
-  const int port = server.bind(options.host, options.port);
+  // The threads that wait on PostgreSQL get a connection each.
+  Routes routes(*store, gate, log, options.gameVersion, pool ? pool->most() : 0);
+  const int port = server.bind(options.host, options.port, options.reusePort);
 
   std::atomic<bool> finished = false;
   StopSignals signals([&] {
@@ -36,7 +51,7 @@ int serve(const Options& options, Gate& gate) {
     return finished.load();
   });
   const std::string listening = "hatchery-services listening on http://" + options.host + ":" +
-                                std::to_string(port) + "/ (data in " + options.dataFolder.string() + ")";
+                                std::to_string(port) + "/ (data in " + data + ")";
   log.note(listening);
   // Whoever started the program learns the address there, wherever the log goes.
   if (!options.log.file.empty()) std::printf("%s\n", listening.c_str()), std::fflush(stdout);

@@ -16,15 +16,12 @@ SqliteNodeRead::SqliteNodeRead(ReaderPool::Lease lease, const NodePath& path, Hi
   lease_->beginRead();
   open_ = true;
   if (std::optional<Holder> holder = findHolder(*lease_, path_)) {
-    const nlohmann::json value =
-        valueAt(nlohmann::json::parse(holder->text), path_.keys, rowDepth(holder->key));
-    if (!value.is_null()) tag_ = tagOf(*lease_, path_, databaseId);
-    if (value.is_null())
+    if (std::optional<std::string> text = heldNodeText(*holder, path_, hides_)) {
+      tag_ = tagOf(*lease_, path_, databaseId);
+      single_ = std::move(*text);
+    } else {
       single_ = "null";
-    else if (hides_ && hides_(path_))
-      single_ = "\"\"";
-    else
-      TreeText::value(value, path_, hides_, single_);
+    }
     end();
     return;
   }

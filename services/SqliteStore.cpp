@@ -25,7 +25,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, const SqliteStoreS
   // The cache is shared out, half to the writer, which reads back what it writes, and half among
   // the readers: together they never hold more, whatever the data size.
   setCache(*table, settings.cacheBytes / 2);
-  writer_ = std::make_unique<WriteQueue>(std::move(table), reserve_, folder);
+  auto writes = std::make_unique<SqliteWrites>(std::move(table), reserve_, folder);
+  writes_ = writes.get();
+  writer_ = std::make_unique<WriteQueue>(std::move(writes));
   const std::size_t cacheBytes =
       std::max<std::size_t>(settings.cacheBytes / 2 / settings.maxReaders, 64 * 1024);
   readers_ = std::make_unique<ReaderPool>(file_, settings.maxReaders, [cacheBytes](TreeTable& reader) {
@@ -33,7 +35,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, const SqliteStoreS
     reader.connection().execute("PRAGMA query_only=1");
   });
   checkpointer_ = std::make_unique<Checkpointer>(
-      file_, [this] { writer_->requestCheckpoint(); }, [this] { reserve_.restore(); });
+      file_, [this] { writes_->requestCheckpoint(); }, [this] { reserve_.restore(); });
 }
 
 SqliteStore::~SqliteStore() {

@@ -8,6 +8,7 @@
 #include "DiskReserve.h"
 #include "ReaderPool.h"
 #include "SqliteStoreSettings.h"
+#include "SqliteWrites.h"
 #include "Store.h"
 #include "WriteQueue.h"
 
@@ -26,6 +27,7 @@ class SqliteStore final : public Store {
  private:
   std::filesystem::path file_;
   DiskReserve reserve_;
+  SqliteWrites* writes_ = nullptr;  // owned by the writer
   std::unique_ptr<WriteQueue> writer_;
   std::unique_ptr<ReaderPool> readers_;
   std::unique_ptr<Checkpointer> checkpointer_;

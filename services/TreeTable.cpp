@@ -1,5 +1,6 @@
 #include "TreeTable.h"
 
+#include <algorithm>
 #include <random>
 
 namespace hatchery::services {
@@ -65,6 +66,12 @@ std::optional<std::string> TreeTable::row(const std::string& key) {
   return std::string(select->column(0));
 }
 
+std::optional<Holder> TreeTable::firstRow(std::vector<std::string> keys) {
+  for (auto& key : keys)
+    if (auto text = row(key)) return Holder{std::move(key), std::move(*text)};
+  return std::nullopt;
+}
+
 bool TreeTable::anyRow(const std::string& start, const std::string& end) {
   Use select(selectAny_);
   select->bind(1, start).bind(2, end);
@@ -104,8 +111,11 @@ std::int64_t TreeTable::stamp(Statement& select, const std::string& key) {
   return use->step() ? use->number(0) : 0;
 }
 
-std::int64_t TreeTable::treeStamp(const std::string& key) { return stamp(selectTree_, key); }
-std::int64_t TreeTable::wholeStamp(const std::string& key) { return stamp(selectWhole_, key); }
+std::int64_t TreeTable::tagVersion(const std::string& key, const std::vector<std::string>& ancestorKeys) {
+  std::int64_t version = stamp(selectTree_, key);
+  for (const auto& ancestor : ancestorKeys) version = std::max(version, stamp(selectWhole_, ancestor));
+  return version;
+}
 
 void TreeTable::stampWritten(const std::string& key, std::int64_t version) {
   Use statement(upsertWritten_);

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "SqliteConnection.h"
+#include "TreeStorage.h"
 
 namespace hatchery::services {
 
 // One connection to the tree's tables with their prepared statements: `nodes` holds the rows of
 // subtrees, `stamps` the versions that make entity tags, `meta` the database's id and last version.
 // Used by one thread at a time.
-class TreeTable {
+class TreeTable final : public TreeStorage {
  public:
   explicit TreeTable(const std::filesystem::path& file);
 
@@ -21,8 +22,9 @@ class TreeTable {
   void beginRead();
   void endRead();
 
-  std::optional<std::string> row(const std::string& key);
-  bool anyRow(const std::string& start, const std::string& end);
+  std::optional<std::string> row(const std::string& key) override;
+  std::optional<Holder> firstRow(std::vector<std::string> keys) override;
+  bool anyRow(const std::string& start, const std::string& end) override;
   // Steps through the rows in [start, end) in key order; one walk at a time.
   class Walk {
    public:
@@ -37,16 +39,14 @@ class TreeTable {
     std::string end_;
   };
 
-  void put(const std::string& key, std::string_view text);
-  void erase(const std::string& key);
-  void eraseRange(const std::string& start, const std::string& end);
+  void put(const std::string& key, std::string_view text) override;
+  void erase(const std::string& key) override;
+  void eraseRange(const std::string& start, const std::string& end) override;
 
-  // The version of the last write at or below the node, and of the last that replaced it whole.
-  std::int64_t treeStamp(const std::string& key);
-  std::int64_t wholeStamp(const std::string& key);
-  void stampWritten(const std::string& key, std::int64_t version);
-  void stampAncestor(const std::string& key, std::int64_t version);
-  void eraseStamps(const std::string& start, const std::string& end);
+  std::int64_t tagVersion(const std::string& key, const std::vector<std::string>& ancestorKeys) override;
+  void stampWritten(const std::string& key, std::int64_t version) override;
+  void stampAncestor(const std::string& key, std::int64_t version) override;
+  void eraseStamps(const std::string& start, const std::string& end) override;
 
   int pageSize();
   std::int64_t freePages();  // pages inside the file left free by deletes, for later writes

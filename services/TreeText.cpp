@@ -118,6 +118,16 @@ void TreeText::row(std::string_view key, std::string_view text, std::string& out
   value(nlohmann::json::parse(text), path_, hides_, out);
 }
 
+std::optional<std::string> heldNodeText(const Holder& holder, const NodePath& path,
+                                        const HidePredicate& hides) {
+  const nlohmann::json value = valueAt(nlohmann::json::parse(holder.text), path.keys, rowDepth(holder.key));
+  if (value.is_null()) return std::nullopt;
+  if (hides && hides(path)) return "\"\"";
+  std::string text;
+  TreeText::value(value, path, hides, text);
+  return text;
+}
+
 void TreeText::finish(std::string& out) {
   if (!started_) {
     out += "null";

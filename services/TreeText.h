@@ -6,6 +6,7 @@
 
 #include "NodePath.h"
 #include "Store.h"
+#include "TreeStorage.h"
 
 namespace hatchery::services {
 
@@ -39,6 +40,11 @@ class TreeText {
   std::vector<std::string> hiding_;  // keys of the subtree written as "", whose rows are skipped
   NodePath path_;
 };
+
+// The text of the node at `path` inside the row that holds it, with what the predicate hides
+// blanked; nullopt when the row holds no such node.
+std::optional<std::string> heldNodeText(const Holder& holder, const NodePath& path,
+                                        const HidePredicate& hides);
 
 // Appends `text` as a JSON string.
 void appendJsonString(std::string& out, std::string_view text);

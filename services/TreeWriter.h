@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Store.h"
-#include "TreeTable.h"
+#include "TreeStorage.h"
 
 namespace hatchery::services {
 
@@ -23,7 +23,8 @@ struct WriteJob {
 // child otherwise (once; its children are rows from then on).
 class TreeWriter {
  public:
-  TreeWriter(TreeTable& table, std::string databaseId) : table_(table), databaseId_(std::move(databaseId)) {}
+  TreeWriter(TreeStorage& table, std::string databaseId)
+      : table_(table), databaseId_(std::move(databaseId)) {}
 
   // Throws StoreError (nothing of the write is then undone: roll back the transaction).
   WriteOutcome apply(const WriteJob& job, std::int64_t version);
@@ -33,7 +34,7 @@ class TreeWriter {
   void writeBelow(std::string holderKey, nlohmann::json doc, std::size_t size, const WriteJob& job);
   void stamp(const WriteJob& job, std::int64_t version);
 
-  TreeTable& table_;
+  TreeStorage& table_;
   std::string databaseId_;
 };
 

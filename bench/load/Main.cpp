@@ -7,10 +7,12 @@
 //   bench_load register PORT NAME          (prints the new account's access token)
 //   bench_load bigread PORT PID MIB WRITERS
 //   bench_load parent PORT CHILDREN WRITES
+//   bench_load guests PORT COUNT FILE      (signs up guest1 … guestCOUNT, their tokens one a line in FILE)
 // Port 0: that server sits out. hatchery-services' clients are guests, each signed in before the
 // timed part and writing its own records; `developer` clients all send the token of the Developer in
 // BENCH_DEVELOPER_TOKEN (checked, but past the rules) and `open` clients none, to a server built
 // without accounts, both writing nodes of a test folder. bigread and parent write as that Developer.
+// With BENCH_GUESTS_FILE, the guests are those that `guests` signed up before, on the same database.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -105,8 +107,19 @@ std::string guestPath(const char* collection, int client) {
   return std::string("/db/") + collection + "/guest" + std::to_string(client + 1) + ".json";
 }
 
+// The first `count` tokens of a file that `guests` wrote; false when it holds fewer.
+bool storedGuests(const char* file, int count, std::vector<std::string>& tokens) {
+  std::ifstream in(file);
+  tokens.clear();
+  for (std::string token; static_cast<int>(tokens.size()) < count && std::getline(in, token);)
+    tokens.push_back(token);
+  std::printf("  %zu guests signed up before, from %s\n", tokens.size(), file);
+  return static_cast<int>(tokens.size()) == count;
+}
+
 // Signs in `count` guests and says what it cost; false when the services refused one.
 bool signInGuests(int port, int count, std::vector<std::string>& tokens) {
+  if (const char* file = std::getenv("BENCH_GUESTS_FILE"); file && *file) return storedGuests(file, count, tokens);
   const auto start = std::chrono::steady_clock::now();
   tokens = guestTokens(kHost, port, count);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -154,9 +167,10 @@ int load(int servicesPort, int jsonServerPort, int clients, int rounds, std::siz
   return ours.failures == 0 ? 0 : 1;
 }
 
-void printStorm(const char* name, const StormResult& result) {
-  std::printf("  %-18s %9ld requests %6ld errors   p50 %7.2f ms   p99 %7.2f ms   max %8.2f ms\n", name,
-              result.requests, result.errors, result.p50Millis, result.p99Millis, result.maxMillis);
+void printStorm(const char* name, const StormResult& result, int seconds) {
+  std::printf("  %-18s %9ld requests %6ld errors %8.0f requests/s   p50 %7.2f ms   p99 %7.2f ms   max %8.2f ms\n",
+              name, result.requests, result.errors, static_cast<double>(result.requests) / seconds,
+              result.p50Millis, result.p99Millis, result.maxMillis);
 }
 
 int storm(int servicesPort, int jsonServerPort, int players, int seconds, bool guests) {
@@ -177,7 +191,7 @@ int storm(int servicesPort, int jsonServerPort, int players, int seconds, bool g
       services.token = [&tokens](int p) { return tokens[static_cast<std::size_t>(p)]; };
     }
     ours = runStorm(services, players, seconds);
-    printStorm("hatchery-services", ours);
+    printStorm("hatchery-services", ours, seconds);
   }
   if (jsonServerPort != 0) {
     const StormTarget jsonServer{kHost,
@@ -186,7 +200,7 @@ int storm(int servicesPort, int jsonServerPort, int players, int seconds, bool g
                                  [](int p) { return "/eggs/p" + std::to_string(p); },
                                  "/leaderboard",
                                  {}};
-    printStorm("json-server", runStorm(jsonServer, players, seconds));
+    printStorm("json-server", runStorm(jsonServer, players, seconds), seconds);
   }
   return ours.errors == 0 ? 0 : 1;
 }
@@ -239,6 +253,13 @@ int main(int argc, char** argv) {
     std::printf("slow clients: %d held for %d s, cut off by the server %ld times\n", number(3), number(4),
                 cut);
     return 0;
+  }
+  if (command == "guests" && argc == 5) {
+    std::vector<std::string> tokens;
+    if (!signInGuests(number(2), number(3), tokens)) return 1;
+    std::ofstream out(argv[4]);
+    for (const auto& token : tokens) out << token << '\n';
+    return out ? 0 : 1;
   }
   if (command == "bigread" && argc == 6) return bigRead(number(2), number(3), number(4), number(5));
   if (command == "parent" && argc == 5) return parent(number(2), number(3), number(4));

@@ -178,7 +178,8 @@ StormResult runStorm(const StormTarget& target, int players, int seconds) {
   for (int id = 0; id < players; ++id) all.push_back(std::make_shared<Player>(io, shared, id));
   shared.end = Clock::now() + std::chrono::seconds(seconds);
   for (int id = 0; id < players; ++id)
-    all[id]->start(std::chrono::duration_cast<Clock::duration>(kCycle * id / players));
+    // In the clock's own unit: whole seconds would start a seventh of the players at once.
+    all[id]->start(std::chrono::duration_cast<Clock::duration>(kCycle) * id / players);
   all.clear();
   // A server that has fallen far behind would keep the run going for minutes: what is still
   // unanswered a while after the end counts as errors.

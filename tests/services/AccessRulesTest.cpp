@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include "ServicesTest.h"
 #include "TreeRows.h"
 
@@ -63,7 +61,7 @@ struct Rule {
   int status;
 };
 
-TEST_F(ServicesAccessRulesTest, RefusalsAnswer401Or403AndChangeNothing) {
+TEST_P(ServicesAccessRulesTest, RefusalsAnswer401Or403AndChangeNothing) {
   const std::vector<Rule> refused = {
       {"nobody", "GET", "Players/alice", 401},
       {"nobody", "PUT", "NextID", 401},
@@ -110,7 +108,7 @@ TEST_F(ServicesAccessRulesTest, RefusalsAnswer401Or403AndChangeNothing) {
   }
 }
 
-TEST_F(ServicesAccessRulesTest, OwnersSharedNodesAndDevelopersAreAllowed) {
+TEST_P(ServicesAccessRulesTest, OwnersSharedNodesAndDevelopersAreAllowed) {
   const std::vector<Rule> allowed = {
       {"alice", "PUT", "Players/alice", 200},
       {"alice", "PUT", "Players/alice/coins", 200},
@@ -149,7 +147,7 @@ TEST_F(ServicesAccessRulesTest, OwnersSharedNodesAndDevelopersAreAllowed) {
   EXPECT_TRUE(client->node("EggsData/bob").is_null());
 }
 
-TEST_F(ServicesAccessRulesTest, ARoleWrittenIntoARecordGrantsNothing) {
+TEST_P(ServicesAccessRulesTest, ARoleWrittenIntoARecordGrantsNothing) {
   json forged = record("alice");
   forged["AplayerRole"] = "Developer";
   forged["DAplayerRole"] = "Developer";
@@ -162,7 +160,7 @@ TEST_F(ServicesAccessRulesTest, ARoleWrittenIntoARecordGrantsNothing) {
   EXPECT_EQ(everything(), before);
 }
 
-TEST_F(ServicesAccessRulesTest, PasswordHashesReachOnlyTheOwnerAndDevelopersAtEveryDepth) {
+TEST_P(ServicesAccessRulesTest, PasswordHashesReachOnlyTheOwnerAndDevelopersAtEveryDepth) {
   json hidden = record("bob");
   hidden["AplayerPassword"] = hidden["DAplayerPassword"] = "";
   hidden["pets"]["PlayerPassword"] = hidden["pets"]["inner"]["AplayerPassword"] = "";
@@ -189,31 +187,7 @@ TEST_F(ServicesAccessRulesTest, PasswordHashesReachOnlyTheOwnerAndDevelopersAtEv
   EXPECT_EQ(as("developer", "GET", "LeaderBoardCPR/extra/rows/PlayerPassword").json(), "x");
 }
 
-namespace {
-
-// Rows of the stored node at `path` in the data folder's database, read beside the running server.
-int storedRows(const ServicesProcess& services, const services::NodePath& path) {
-  sqlite3* database = nullptr;
-  const std::string file = (services.dataFolder() / "database.sqlite3").string();
-  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(database);
-    return -1;
-  }
-  sqlite3_stmt* count = nullptr;
-  sqlite3_prepare_v2(database, "SELECT count(*) FROM nodes WHERE key >= ?1 AND key < ?2", -1, &count,
-                     nullptr);
-  const std::string first = services::rowKey(path), end = services::rangeEnd(first);
-  sqlite3_bind_text(count, 1, first.data(), static_cast<int>(first.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_text(count, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
-  const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
-  sqlite3_finalize(count);
-  sqlite3_close(database);
-  return rows;
-}
-
-}  // namespace
-
-TEST_F(ServicesAccessRulesTest, HashesStayHiddenInStreamedReadsAndInRecordsSplitIntoRows) {
+TEST_P(ServicesAccessRulesTest, HashesStayHiddenInStreamedReadsAndInRecordsSplitIntoRows) {
   // A collection written whole, big enough to be streamed, with records big enough to be split
   // into rows by a write below them.
   json players;
@@ -233,9 +207,9 @@ TEST_F(ServicesAccessRulesTest, HashesStayHiddenInStreamedReadsAndInRecordsSplit
   ASSERT_EQ(as("bob", "PUT", "Players/bob/pets/inner/AplayerPassword", R"("new-deep")").status, 200);
   players["bob"]["AplayerPassword"] = "new-hash";
   players["bob"]["pets"]["inner"]["AplayerPassword"] = "new-deep";
-  ASSERT_GE(storedRows(services, {{"Players", "bob", "pets"}}), 2);
-  ASSERT_EQ(storedRows(services, {{"Players", "bob", "AplayerPassword"}}), 1);
-  ASSERT_EQ(storedRows(services, {{"Players", "bob", "pets", "PlayerPassword"}}), 1);
+  ASSERT_GE(storedRows({{"Players", "bob", "pets"}}), 2);
+  ASSERT_EQ(storedRows({{"Players", "bob", "AplayerPassword"}}), 1);
+  ASSERT_EQ(storedRows({{"Players", "bob", "pets", "PlayerPassword"}}), 1);
 
   const Reply all = as("developer", "GET", "Players");
   ASSERT_EQ(all.status, 200);
@@ -256,7 +230,7 @@ TEST_F(ServicesAccessRulesTest, HashesStayHiddenInStreamedReadsAndInRecordsSplit
   EXPECT_EQ(as("alice", "GET", "Players").status, 403);
 }
 
-TEST_F(ServicesAccessRulesTest, AnEmailRecordBelongsToTheAccountThatCreatedIt) {
+TEST_P(ServicesAccessRulesTest, AnEmailRecordBelongsToTheAccountThatCreatedIt) {
   const std::string email = R"({"Email": "al", "PlayerName": "alice", "PlayerPassword": "hash-a"})";
   ASSERT_EQ(as("alice", "PUT", "PlayersEmails/al", email).status, 200);
   const std::string before = everything();
@@ -276,7 +250,7 @@ TEST_F(ServicesAccessRulesTest, AnEmailRecordBelongsToTheAccountThatCreatedIt) {
   EXPECT_EQ(as("alice", "PUT", "PlayersEmails/al", email).status, 200);
 }
 
-TEST_F(ServicesAccessRulesTest, ReviewAndPurchasePathsWithPunctuationStayOneSegment) {
+TEST_P(ServicesAccessRulesTest, ReviewAndPurchasePathsWithPunctuationStayOneSegment) {
   // As the game's client sends them: every byte outside the unreserved set percent-encoded.
   const std::vector<std::pair<std::string, std::string>> paths = {
       {"Reviews/17-12-2026/21%3A4%3A9_player1", "21:4:9_player1"},
@@ -294,6 +268,8 @@ TEST_F(ServicesAccessRulesTest, ReviewAndPurchasePathsWithPunctuationStayOneSegm
     }
   }
 }
+
+HATCHERY_ON_EACH_STORE(ServicesAccessRulesTest);
 
 }  // namespace
 }  // namespace hatchery::test

@@ -113,19 +113,19 @@ class ServicesBadInputTest : public ServicesTest {
   std::string before;
 };
 
-TEST_F(ServicesBadInputTest, EachIsRefusedWithAOneLineJsonErrorAndChangesNothing) {
+TEST_P(ServicesBadInputTest, EachIsRefusedWithAOneLineJsonErrorAndChangesNothing) {
   for (const auto& bad : kBadRequests)
     expectRefusedUnchanged(send(bad.method, bad.target, bad.body), bad.status, bad.what);
 }
 
-TEST_F(ServicesBadInputTest, BodyOverTheDefaultLimitIsRefused) {
+TEST_P(ServicesBadInputTest, BodyOverTheDefaultLimitIsRefused) {
   const std::string justFits = "\"" + std::string(1024 * 1024 - 2, 'x') + "\"";
   EXPECT_EQ(client->put("/db/big.json", justFits).status, 200);
   before = client->get("/db/.json").body;
   expectRefusedUnchanged(client->put("/db/big.json", justFits + " "), 413, "one byte over 1 MiB");
 }
 
-TEST_F(ServicesBadInputTest, BodyLimitIsAnOption) {
+TEST_P(ServicesBadInputTest, BodyLimitIsAnOption) {
   client.reset();
   services.stop();
   services.start({"--max-body", "100"});
@@ -135,12 +135,12 @@ TEST_F(ServicesBadInputTest, BodyLimitIsAnOption) {
   expectRefusedUnchanged(client->put("/db/small.json", "\"" + std::string(99, 'x') + "\""), 413, "101 bytes");
 }
 
-TEST_F(ServicesBadInputTest, UnknownPathsAnswerJsonNotFound) {
+TEST_P(ServicesBadInputTest, UnknownPathsAnswerJsonNotFound) {
   for (const std::string target : {"/nothing", "/db", "/dbx/a.json", "/time/x"})
     expectRefusedUnchanged(client->get(target), 404, target);
 }
 
-TEST_F(ServicesBadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
+TEST_P(ServicesBadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
   const std::vector<std::string> bodies = {R"("\ud83d\udc23")",
                                            "1E+5",
                                            "-0.0e-0",
@@ -164,13 +164,15 @@ TEST_F(ServicesBadInputTest, UnusualButValidBodiesAreStoredFaithfully) {
   }
 }
 
-TEST_F(ServicesBadInputTest, KeysThatLookOddButAreValidAreAccepted) {
+TEST_P(ServicesBadInputTest, KeysThatLookOddButAreValidAreAccepted) {
   for (const std::string key :
        {"john.doe", "...", ".hidden", "a+b", "%E2%82%AC", "%F0%9F%90%A3", "a%2Fb", "%20"}) {
     EXPECT_EQ(client->put("/db/Odd/" + key + ".json", "1").status, 200) << key;
   }
   EXPECT_EQ(client->node("Odd").size(), 8u);
 }
+
+HATCHERY_ON_EACH_STORE(ServicesBadInputTest);
 
 }  // namespace
 }  // namespace hatchery::test

@@ -22,7 +22,7 @@ class ServicesConditionalWriteTest : public ServicesTest {
   }
 };
 
-TEST_F(ServicesConditionalWriteTest, ATagChangesWithEveryWriteAtOrBelowItsNodeOnly) {
+TEST_P(ServicesConditionalWriteTest, ATagChangesWithEveryWriteAtOrBelowItsNodeOnly) {
   EXPECT_EQ(tag("Players/bob"), "") << "a missing node has no tag";
   const std::string written = put("Players/bob", R"({"coins":1,"pets":{"a":1}})");
   const std::string bob = tag("Players/bob");
@@ -46,7 +46,7 @@ TEST_F(ServicesConditionalWriteTest, ATagChangesWithEveryWriteAtOrBelowItsNodeOn
   EXPECT_EQ(tag("Players/bob/pets"), "");
 }
 
-TEST_F(ServicesConditionalWriteTest, IfMatchWritesOnlyOverTheTagItNames) {
+TEST_P(ServicesConditionalWriteTest, IfMatchWritesOnlyOverTheTagItNames) {
   const std::string first = put("LeaderBoardCPR", R"({"top":1})");
   const std::string second =
       client->put("/db/LeaderBoardCPR.json", R"({"top":2})", {{"If-Match", first}}).etag;
@@ -60,7 +60,7 @@ TEST_F(ServicesConditionalWriteTest, IfMatchWritesOnlyOverTheTagItNames) {
   EXPECT_EQ(client->node("LeaderBoardCPR"), nullptr);
 }
 
-TEST_F(ServicesConditionalWriteTest, AMissingNodeMatchesNoTagAndIfNoneMatchAnyCreatesOnlyOnce) {
+TEST_P(ServicesConditionalWriteTest, AMissingNodeMatchesNoTagAndIfNoneMatchAnyCreatesOnlyOnce) {
   expectRefused(client->put("/db/PlayersEmails/x.json", "1", {{"If-Match", "*"}}));
   expectRefused(client->remove("/db/PlayersEmails/x.json", {{"If-Match", "*"}}));
   EXPECT_EQ(client->put("/db/PlayersEmails/x.json", "1", {{"If-None-Match", "*"}}).status, 200);
@@ -71,7 +71,7 @@ TEST_F(ServicesConditionalWriteTest, AMissingNodeMatchesNoTagAndIfNoneMatchAnyCr
   EXPECT_EQ(client->node("PlayersEmails/x"), 3);
 }
 
-TEST_F(ServicesConditionalWriteTest, OfRacingConditionalWritesExactlyOneWins) {
+TEST_P(ServicesConditionalWriteTest, OfRacingConditionalWritesExactlyOneWins) {
   constexpr int kRacers = 16;
   for (int round = 0; round < 5; ++round) {
     const std::string start = put("NextID", R"({"NextID":)" + std::to_string(round) + "}");
@@ -103,6 +103,8 @@ TEST_F(ServicesConditionalWriteTest, OfRacingConditionalWritesExactlyOneWins) {
     EXPECT_EQ(created, 1) << round;
   }
 }
+
+HATCHERY_ON_EACH_STORE(ServicesConditionalWriteTest);
 
 }  // namespace
 }  // namespace hatchery::test

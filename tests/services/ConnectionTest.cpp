@@ -26,7 +26,7 @@ class ServicesConnectionTest : public ServicesTest {
   }
 };
 
-TEST_F(ServicesConnectionTest, ClientsTricklingHeadersAreCutOffWhileOthersAreServed) {
+TEST_P(ServicesConnectionTest, ClientsTricklingHeadersAreCutOffWhileOthersAreServed) {
   restartWith({"--header-timeout", "1"});
   auto slow = open(300);
   for (auto& connection : slow) connection->send("GET /time HTTP/1.1\r\n");
@@ -44,7 +44,7 @@ TEST_F(ServicesConnectionTest, ClientsTricklingHeadersAreCutOffWhileOthersAreSer
   EXPECT_EQ(client->get("/time").status, 200);
 }
 
-TEST_F(ServicesConnectionTest, AnIdleKeptOpenConnectionIsClosedAfterTheIdleTimeout) {
+TEST_P(ServicesConnectionTest, AnIdleKeptOpenConnectionIsClosedAfterTheIdleTimeout) {
   restartWith({"--idle-timeout", "1"});
   RawConnection connection(services.port());
   connection.send(kTimeRequest);
@@ -52,7 +52,7 @@ TEST_F(ServicesConnectionTest, AnIdleKeptOpenConnectionIsClosedAfterTheIdleTimeo
   EXPECT_TRUE(connection.closedByPeer(5000));
 }
 
-TEST_F(ServicesConnectionTest, ThousandsOfKeptOpenConnectionsAreAllServed) {
+TEST_P(ServicesConnectionTest, ThousandsOfKeptOpenConnectionsAreAllServed) {
   auto connections = open(3000);
   for (int round = 0; round < 2; ++round) {
     int answered = 0;
@@ -62,7 +62,7 @@ TEST_F(ServicesConnectionTest, ThousandsOfKeptOpenConnectionsAreAllServed) {
   }
 }
 
-TEST_F(ServicesConnectionTest, ConnectionsPastTheCapAreRefusedClearly) {
+TEST_P(ServicesConnectionTest, ConnectionsPastTheCapAreRefusedClearly) {
   client.reset();  // its kept-open connection would count
   services.stop();
   services.start({"--max-connections", "3"});
@@ -87,6 +87,8 @@ TEST_F(ServicesConnectionTest, ConnectionsPastTheCapAreRefusedClearly) {
   }
   EXPECT_EQ(status, 200);
 }
+
+HATCHERY_ON_EACH_STORE(ServicesConnectionTest);
 
 }  // namespace
 }  // namespace hatchery::test

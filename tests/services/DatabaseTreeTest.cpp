@@ -17,14 +17,14 @@ class ServicesTreeTest : public ServicesTest {
   }
 };
 
-TEST_F(ServicesTreeTest, MissingNodeReadsAsNull) {
+TEST_P(ServicesTreeTest, MissingNodeReadsAsNull) {
   const Reply reply = client->get("/db/Players/nobody.json");
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.body, "null");
   EXPECT_EQ(client->node("Players/nobody/deeper/still"), nullptr);
 }
 
-TEST_F(ServicesTreeTest, RecordRoundTripsWithItsValues) {
+TEST_P(ServicesTreeTest, RecordRoundTripsWithItsValues) {
   const json record = {{"AplayerName", "Zoë \"quoted\" \\ name"},
                        {"coins", 1234.5},
                        {"big", 9007199254740993LL},
@@ -40,13 +40,13 @@ TEST_F(ServicesTreeTest, RecordRoundTripsWithItsValues) {
   EXPECT_EQ(client->node("Players/zoe/coins"), 1234.5);
 }
 
-TEST_F(ServicesTreeTest, PutAnswersWithTheStoredValue) {
+TEST_P(ServicesTreeTest, PutAnswersWithTheStoredValue) {
   const Reply reply = client->put("/db/NextIDcopy.json", R"({"NextID": 9})");
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.json(), json({{"NextID", 9}}));
 }
 
-TEST_F(ServicesTreeTest, PutCreatesMissingParentsAndParentReadsAsItsChildren) {
+TEST_P(ServicesTreeTest, PutCreatesMissingParentsAndParentReadsAsItsChildren) {
   put("AFKplayers/2021-3/bob", {{"AFK", ""}});
   put("AFKplayers/2021-3/amy", {{"AFK", ""}});
   put("AFKplayers/2021-4/bob", {{"AFK", ""}});
@@ -55,7 +55,7 @@ TEST_F(ServicesTreeTest, PutCreatesMissingParentsAndParentReadsAsItsChildren) {
                                               {"2021-4", {{"bob", {{"AFK", ""}}}}}}));
 }
 
-TEST_F(ServicesTreeTest, PutReplacesTheWholeSubtree) {
+TEST_P(ServicesTreeTest, PutReplacesTheWholeSubtree) {
   put("Players/bob", {{"coins", 1}, {"gems", 2}, {"pets", {{"a", 1}}}});
   put("Players/bob", {{"coins", 3}});
   EXPECT_EQ(client->node("Players/bob"), json({{"coins", 3}}));
@@ -63,13 +63,13 @@ TEST_F(ServicesTreeTest, PutReplacesTheWholeSubtree) {
   EXPECT_EQ(client->node("Players/bob"), json({{"coins", "text now"}}));
 }
 
-TEST_F(ServicesTreeTest, PutBelowAValueTurnsItIntoAnObject) {
+TEST_P(ServicesTreeTest, PutBelowAValueTurnsItIntoAnObject) {
   put("Players/bob", 5);
   put("Players/bob/coins", 7);
   EXPECT_EQ(client->node("Players/bob"), json({{"coins", 7}}));
 }
 
-TEST_F(ServicesTreeTest, NullAndEmptyObjectRemoveANode) {
+TEST_P(ServicesTreeTest, NullAndEmptyObjectRemoveANode) {
   for (const json& nothing : {json(nullptr), json::object(), json({{"a", json::object()}, {"b", nullptr}})}) {
     put("Players/bob", {{"coins", 1}});
     put("Players/bob", nothing);
@@ -77,12 +77,12 @@ TEST_F(ServicesTreeTest, NullAndEmptyObjectRemoveANode) {
   }
 }
 
-TEST_F(ServicesTreeTest, NullMembersAreLeftOut) {
+TEST_P(ServicesTreeTest, NullMembersAreLeftOut) {
   put("Players/bob", {{"coins", 1}, {"gone", nullptr}});
   EXPECT_EQ(client->node("Players/bob"), json({{"coins", 1}}));
 }
 
-TEST_F(ServicesTreeTest, DeleteRemovesTheSubtreeAndSucceedsOnAMissingNode) {
+TEST_P(ServicesTreeTest, DeleteRemovesTheSubtreeAndSucceedsOnAMissingNode) {
   put("Players/bob", {{"coins", 1}, {"pets", {{"a", 1}}}});
   put("Players/amy", {{"coins", 2}});
   remove("Players/bob");
@@ -95,7 +95,7 @@ TEST_F(ServicesTreeTest, DeleteRemovesTheSubtreeAndSucceedsOnAMissingNode) {
   EXPECT_EQ(client->node("Players"), nullptr);  // no children left: no node
 }
 
-TEST_F(ServicesTreeTest, NodesWhoseKeysShareAPrefixStaySeparate) {
+TEST_P(ServicesTreeTest, NodesWhoseKeysShareAPrefixStaySeparate) {
   // Path segment and the key it names; space sorts right after the store's separator.
   const std::vector<std::pair<std::string, std::string>> keys = {
       {"a", "a"},   {"a%20b", "a b"}, {"a!", "a!"},     {"ab", "ab"},
@@ -108,7 +108,7 @@ TEST_F(ServicesTreeTest, NodesWhoseKeysShareAPrefixStaySeparate) {
   EXPECT_EQ(client->node("k"), expected);
 }
 
-TEST_F(ServicesTreeTest, EachSegmentIsDecodedOnItsOwn) {
+TEST_P(ServicesTreeTest, EachSegmentIsDecodedOnItsOwn) {
   put("PlayersEmails/john.doe", {{"Email", "john.doe"}});
   put("Players/a%2Fb", {{"name", "a/b"}});
   put("Players/50%25%20off%3F%23", 1);
@@ -118,7 +118,7 @@ TEST_F(ServicesTreeTest, EachSegmentIsDecodedOnItsOwn) {
   EXPECT_EQ(client->node("PlayersEmails/john%2Edoe"), json({{"Email", "john.doe"}}));
 }
 
-TEST_F(ServicesTreeTest, ArrayElementsReadAndWriteByTheirPosition) {
+TEST_P(ServicesTreeTest, ArrayElementsReadAndWriteByTheirPosition) {
   put("Players/bob/dLvl", {5, 6, 7});
   EXPECT_EQ(client->node("Players/bob/dLvl/1"), 6);
   for (const char* outside : {"3", "01", "-1", "x"})
@@ -139,7 +139,7 @@ TEST_F(ServicesTreeTest, ArrayElementsReadAndWriteByTheirPosition) {
   EXPECT_EQ(client->node("Players/amy/pets/0/n"), "a");
 }
 
-TEST_F(ServicesTreeTest, AWriteBelowABigStoredParentKeepsEverySibling) {
+TEST_P(ServicesTreeTest, AWriteBelowABigStoredParentKeepsEverySibling) {
   json month = json::object();
   for (int i = 0; i < 3000; ++i) month["player" + std::to_string(i)] = {{"AFK", ""}};
   put("AFKplayers/2021-3", month);
@@ -157,17 +157,19 @@ TEST_F(ServicesTreeTest, AWriteBelowABigStoredParentKeepsEverySibling) {
   EXPECT_EQ(client->node("AFKplayers"), json({{"2021-3", month}}));
 }
 
-TEST_F(ServicesTreeTest, RootHoldsEverything) {
+TEST_P(ServicesTreeTest, RootHoldsEverything) {
   put("Players/bob", 1);
   const json root = client->get("/db/.json").json();
   EXPECT_EQ(root["Players"], json({{"bob", 1}}));
   EXPECT_TRUE(root.contains("NextID"));
 }
 
-TEST_F(ServicesTreeTest, QueryIsNotPartOfThePath) {
+TEST_P(ServicesTreeTest, QueryIsNotPartOfThePath) {
   put("Players/bob", 1);
   EXPECT_EQ(client->get("/db/Players/bob.json?auth=token").body, "1");
 }
+
+HATCHERY_ON_EACH_STORE(ServicesTreeTest);
 
 }  // namespace
 }  // namespace hatchery::test

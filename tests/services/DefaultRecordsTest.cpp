@@ -40,12 +40,12 @@ class DefaultRecordsTest : public ServicesTest {
   }
 };
 
-TEST_F(DefaultRecordsTest, TheDefaultRecordsAreTheGamesNewPlayer) {
+TEST_P(DefaultRecordsTest, TheDefaultRecordsAreTheGamesNewPlayer) {
   ExpectNewPlayersRecord(client->get("/db/DefaultPlayerData.json").body, WriteRecord(PlayerData()));
   ExpectNewPlayersRecord(client->get("/db/DefaultEggsData.json").body, WriteRecord(EggsPanelData()));
 }
 
-TEST_F(DefaultRecordsTest, TheProvisionedRecordsKeepWhatTheGameReliesOn) {
+TEST_P(DefaultRecordsTest, TheProvisionedRecordsKeepWhatTheGameReliesOn) {
   const json player = client->node("DefaultPlayerData");
   EXPECT_EQ(player["AplayerName"], "") << "the guest and registration flows rely on an empty name";
   EXPECT_EQ(player["AplayerPassword"], "");
@@ -59,6 +59,8 @@ TEST_F(DefaultRecordsTest, TheProvisionedRecordsKeepWhatTheGameReliesOn) {
     EXPECT_EQ(board[column].size(), 100u) << column;
   for (const auto& name : board["dTopPlayersNames"]) EXPECT_EQ(name, "No Player");
 }
+
+HATCHERY_ON_EACH_STORE(DefaultRecordsTest);
 
 }  // namespace
 }  // namespace hatchery::test

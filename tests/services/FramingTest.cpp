@@ -77,7 +77,7 @@ class ServicesFramingTest : public ServicesTest {
   }
 };
 
-TEST_F(ServicesFramingTest, EachBadFramingIsAnsweredWithAJsonErrorThenTheConnectionCloses) {
+TEST_P(ServicesFramingTest, EachBadFramingIsAnsweredWithAJsonErrorThenTheConnectionCloses) {
   for (const auto& bad : kFramingCases) {
     RawConnection connection(services.port());
     ASSERT_TRUE(connection.connected());
@@ -93,7 +93,7 @@ TEST_F(ServicesFramingTest, EachBadFramingIsAnsweredWithAJsonErrorThenTheConnect
   EXPECT_EQ(client->node("smuggled"), nullptr);
 }
 
-TEST_F(ServicesFramingTest, PipelinedRequestsAreAnsweredInOrder) {
+TEST_P(ServicesFramingTest, PipelinedRequestsAreAnsweredInOrder) {
   RawConnection connection(services.port());
   connection.send(request("PUT", "/db/a.json", "1") + request("GET", "/db/a.json") +
                   request("PUT", "/db/a.json", "2") + request("GET", "/db/a.json") +
@@ -108,7 +108,7 @@ TEST_F(ServicesFramingTest, PipelinedRequestsAreAnsweredInOrder) {
   EXPECT_EQ(bodyOf(connection.readResponse()), "2");
 }
 
-TEST_F(ServicesFramingTest, ChunkedAndContinuedBodiesWithinTheLimitAreStored) {
+TEST_P(ServicesFramingTest, ChunkedAndContinuedBodiesWithinTheLimitAreStored) {
   RawConnection connection(services.port());
   connection.send(
       authorized("PUT /db/chunked.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: "
@@ -123,14 +123,14 @@ TEST_F(ServicesFramingTest, ChunkedAndContinuedBodiesWithinTheLimitAreStored) {
   EXPECT_EQ(client->node("continued"), 5);
 }
 
-TEST_F(ServicesFramingTest, AnOversizedContinuedBodyIsRefusedBeforeItIsSent) {
+TEST_P(ServicesFramingTest, AnOversizedContinuedBodyIsRefusedBeforeItIsSent) {
   RawConnection connection(services.port());
   connection.send(authorized(
       "PUT /db/big.json HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2000000\r\n\r\n"));
   EXPECT_EQ(statusOf(connection.readResponse()), 413);
 }
 
-TEST_F(ServicesFramingTest, UnknownMethodsAreRefusedWithTheAllowedOnes) {
+TEST_P(ServicesFramingTest, UnknownMethodsAreRefusedWithTheAllowedOnes) {
   RawConnection connection(services.port());
   connection.send(request("POST", "/db/a.json") + request("DELETE", "/time"));
   const std::string database = connection.readResponse();
@@ -138,6 +138,8 @@ TEST_F(ServicesFramingTest, UnknownMethodsAreRefusedWithTheAllowedOnes) {
   EXPECT_NE(database.find("Allow: GET, PUT, DELETE"), std::string::npos) << database;
   EXPECT_EQ(statusOf(connection.readResponse()), 405);
 }
+
+HATCHERY_ON_EACH_STORE(ServicesFramingTest);
 
 }  // namespace
 }  // namespace hatchery::test

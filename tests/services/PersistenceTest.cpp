@@ -10,7 +10,7 @@ class ServicesPersistenceTest : public ServicesTest {
   const json record = {{"coins", 12.5}, {"dLvl", {1, 2, 3}}, {"AplayerName", "bob"}};
 };
 
-TEST_F(ServicesPersistenceTest, WritesSurviveARestart) {
+TEST_P(ServicesPersistenceTest, WritesSurviveARestart) {
   ASSERT_EQ(client->put("/db/Players/bob.json", record.dump()).status, 200);
   ASSERT_EQ(client->put("/db/Players/amy.json", record.dump()).status, 200);
   ASSERT_EQ(client->remove("/db/Players/amy.json").status, 200);
@@ -18,7 +18,7 @@ TEST_F(ServicesPersistenceTest, WritesSurviveARestart) {
   EXPECT_EQ(client->node("Players"), json({{"bob", record}}));
 }
 
-TEST_F(ServicesPersistenceTest, AnAnsweredWriteSurvivesAKillRightAfterIt) {
+TEST_P(ServicesPersistenceTest, AnAnsweredWriteSurvivesAKillRightAfterIt) {
   for (int round = 0; round < 5; ++round) {
     json changed = record;
     changed["coins"] = round;
@@ -31,7 +31,7 @@ TEST_F(ServicesPersistenceTest, AnAnsweredWriteSurvivesAKillRightAfterIt) {
   }
 }
 
-TEST_F(ServicesPersistenceTest, DefaultRecordsExistAfterFirstStart) {
+TEST_P(ServicesPersistenceTest, DefaultRecordsExistAfterFirstStart) {
   for (const auto* name : {"DefaultPlayerData", "DefaultEggsData", "NextID", "LeaderBoardCPR"})
     EXPECT_TRUE(client->node(name).is_object()) << name;
   const json player = client->node("DefaultPlayerData");
@@ -45,7 +45,7 @@ TEST_F(ServicesPersistenceTest, DefaultRecordsExistAfterFirstStart) {
   EXPECT_EQ(client->node("LeaderBoardCPR/dTopPlayersNames").size(), 100u);
 }
 
-TEST_F(ServicesPersistenceTest, DefaultRecordsAreProvisionedOnlyWhenMissing) {
+TEST_P(ServicesPersistenceTest, DefaultRecordsAreProvisionedOnlyWhenMissing) {
   ASSERT_EQ(client->put("/db/NextID.json", R"({"NextID": 42})").status, 200);
   const json eggs = client->node("DefaultEggsData");
   ASSERT_EQ(client->remove("/db/DefaultEggsData.json").status, 200);
@@ -53,6 +53,8 @@ TEST_F(ServicesPersistenceTest, DefaultRecordsAreProvisionedOnlyWhenMissing) {
   EXPECT_EQ(client->node("NextID"), json({{"NextID", 42}}));
   EXPECT_EQ(client->node("DefaultEggsData"), eggs);
 }
+
+HATCHERY_ON_EACH_STORE(ServicesPersistenceTest);
 
 }  // namespace
 }  // namespace hatchery::test

@@ -26,31 +26,40 @@ TEST(ServicesProgram, HelpDescribesTheOptions) {
   for (const char* option :
        {"--port", "--data", "--host", "--game-version", "--max-body", "--threads", "--max-connections",
         "--header-timeout", "--read-timeout", "--idle-timeout", "--cache-mib", "--disk-reserve-mib",
-        "--log-file", "--log-max-kib", "--log-keep"})
+        "--log-file", "--log-max-kib", "--log-keep", "--postgres", "--pool", "--reuse-port"})
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
 TEST(ServicesProgram, BadCommandLinesAreRefused) {
-  for (const char* arguments : {"--bogus", "--port", "--port 70000", "--port x", "--max-body -1",
-                                "--threads 0", "--max-connections 0", "--header-timeout 0",
-                                "--idle-timeout x", "--read-timeout -1", "--cache-mib 0", "--log-max-kib 0"})
+  for (const char* arguments :
+       {"--bogus", "--port", "--port 70000", "--port x", "--max-body -1", "--threads 0",
+        "--max-connections 0", "--header-timeout 0", "--idle-timeout x", "--read-timeout -1", "--cache-mib 0",
+        "--log-max-kib 0", "--pool 0", "--pool x", "--postgres", "--reuse-port"})
     EXPECT_EQ(runProgram(arguments).status, 2) << arguments;
+  // Instances that share a port must share their data: one SQLite folder serves one instance.
+  EXPECT_NE(runProgram("--reuse-port").output.find("--reuse-port needs --postgres"), std::string::npos);
 }
 
-TEST(ServicesProgram, StopsCleanlyOnSigintAndSigterm) {
+TEST(ServicesProgram, ADatabaseThatCannotBeReachedStopsTheStartWithItsReason) {
+  const std::filesystem::path nowhere = std::filesystem::temp_directory_path() / "hatchery-no-such-folder";
+  const ProgramRun run = runProgram("--port 0 --postgres 'host=" + nowhere.string() + " password=kept-out'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("cannot connect to PostgreSQL"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("kept-out"), std::string::npos) << "the connection's password is never shown";
+}
+
+TEST_P(ServicesTest, StopsCleanlyOnSigintAndSigterm) {
   for (const int signal : {SIGINT, SIGTERM}) {
-    ServicesProcess services;
-    services.start();
-    {
-      ServicesClient client(services, developerToken(services));
-      ASSERT_EQ(client.put("/db/a.json", "1").status, 200);
-    }
+    ASSERT_EQ(client->put("/db/a.json", "1").status, 200);
+    client.reset();
     EXPECT_EQ(services.stop(signal), 0) << signal;
     EXPECT_NE(services.output().find("stopped"), std::string::npos);
+    services.start();
+    client.emplace(services, developer);
   }
 }
 
-TEST_F(ServicesTest, LogsOneLinePerRequestWithoutBodiesOrQueries) {
+TEST_P(ServicesTest, LogsOneLinePerRequestWithoutBodiesOrQueries) {
   ASSERT_EQ(
       client->put("/db/Players/bob.json?auth=secret-token", R"({"AplayerPassword":"hidden-body"})").status,
       200);

@@ -13,7 +13,7 @@ std::tm utcNow() {
   return utc;
 }
 
-TEST_F(ServicesTest, TimeScriptAnswersTheUtcClockAsDayMonthYearAndTime) {
+TEST_P(ServicesTest, TimeScriptAnswersTheUtcClockAsDayMonthYearAndTime) {
   const std::tm before = utcNow();
   const Reply reply = client->get("/time");
   const std::tm after = utcNow();
@@ -36,7 +36,7 @@ TEST_F(ServicesTest, TimeScriptAnswersTheUtcClockAsDayMonthYearAndTime) {
     EXPECT_TRUE(parts[i] == "0" || parts.str(i)[0] != '0') << reply.body;
 }
 
-TEST_F(ServicesTest, VersionScriptAnswersTheConfiguredVersion) {
+TEST_P(ServicesTest, VersionScriptAnswersTheConfiguredVersion) {
   EXPECT_EQ(client->get("/GameVersion.php").status, 200);
   client.reset();
   services.stop();
@@ -47,7 +47,7 @@ TEST_F(ServicesTest, VersionScriptAnswersTheConfiguredVersion) {
   EXPECT_EQ(reply.body, "2.7.1");
 }
 
-TEST_F(ServicesTest, FixtureUrlsReachTheScripts) {
+TEST_P(ServicesTest, FixtureUrlsReachTheScripts) {
   httplib::Client raw("127.0.0.1", services.port());
   raw.set_bearer_token_auth(developer);
   EXPECT_EQ(services.baseUrl(), "http://127.0.0.1:" + std::to_string(services.port()) + "/db/");

@@ -1,8 +1,6 @@
 #include <sodium.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 #include "ServicesTest.h"
@@ -34,15 +32,9 @@ class ServicesSignInTest : public ServicesTest {
     }
     return status;
   }
-  std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
 };
 
-TEST_F(ServicesSignInTest, RegisteredAccountsMatchNameAndPasswordInAnyLetterCase) {
+TEST_P(ServicesSignInTest, RegisteredAccountsMatchNameAndPasswordInAnyLetterCase) {
   const Reply created = post("register", {{"name", "Bob"}, {"password", "Hunter2"}});
   ASSERT_EQ(created.status, 201) << created.body;
   EXPECT_EQ(created.json()["name"], "bob");
@@ -63,7 +55,7 @@ TEST_F(ServicesSignInTest, RegisteredAccountsMatchNameAndPasswordInAnyLetterCase
   EXPECT_EQ(unknownName.status, 401);
 }
 
-TEST_F(ServicesSignInTest, GuestsSignInWithTheirDeviceSecretOnly) {
+TEST_P(ServicesSignInTest, GuestsSignInWithTheirDeviceSecretOnly) {
   const Reply created = post("guest", {{"name", "guest42"}, {"secret", kSecret}});
   ASSERT_EQ(created.status, 201) << created.body;
   EXPECT_EQ(created.json()["kind"], "guest");
@@ -78,7 +70,7 @@ TEST_F(ServicesSignInTest, GuestsSignInWithTheirDeviceSecretOnly) {
   EXPECT_EQ(post("sign-in", {{"name", "amy"}, {"secret", kSecret}}).status, 401);
 }
 
-TEST_F(ServicesSignInTest, MalformedRequestsAreRefusedWithAJsonError) {
+TEST_P(ServicesSignInTest, MalformedRequestsAreRefusedWithAJsonError) {
   struct Case {
     const char* operation;
     std::string body;
@@ -116,7 +108,7 @@ TEST_F(ServicesSignInTest, MalformedRequestsAreRefusedWithAJsonError) {
   EXPECT_EQ(post("sign-in", {{"name", "guest1"}, {"secret", kSecret}}).status, 401);  // nothing was created
 }
 
-TEST_F(ServicesSignInTest, OfGuestsCreatedWithOneNameAtOnceExactlyOneWins) {
+TEST_P(ServicesSignInTest, OfGuestsCreatedWithOneNameAtOnceExactlyOneWins) {
   constexpr int kDevices = 8;
   std::vector<int> statuses(kDevices);
   std::vector<std::thread> devices;
@@ -130,7 +122,7 @@ TEST_F(ServicesSignInTest, OfGuestsCreatedWithOneNameAtOnceExactlyOneWins) {
   EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), kDevices - 1);
 }
 
-TEST_F(ServicesSignInTest, AccessTokensExpireAndARefreshGivesANewOne) {
+TEST_P(ServicesSignInTest, AccessTokensExpireAndARefreshGivesANewOne) {
   client.reset();
   services.stop();
   services.start({"--access-seconds", "1"});
@@ -153,7 +145,7 @@ TEST_F(ServicesSignInTest, AccessTokensExpireAndARefreshGivesANewOne) {
   EXPECT_EQ(renewed.json()["refresh_token"], refresh);
 }
 
-TEST_F(ServicesSignInTest, RefreshTokensExpireWhenUnused) {
+TEST_P(ServicesSignInTest, RefreshTokensExpireWhenUnused) {
   client.reset();
   services.stop();
   services.start({"--refresh-seconds", "1"});
@@ -162,7 +154,7 @@ TEST_F(ServicesSignInTest, RefreshTokensExpireWhenUnused) {
   EXPECT_EQ(post("refresh", {{"refresh_token", created.json()["refresh_token"]}}).status, 401);
 }
 
-TEST_F(ServicesSignInTest, SignOutEndsBothTokens) {
+TEST_P(ServicesSignInTest, SignOutEndsBothTokens) {
   const Reply created = post("register", {{"name", "bob"}, {"password", "pw"}});
   const std::string access = created.json()["access_token"];
   const std::string refresh = created.json()["refresh_token"];
@@ -173,7 +165,7 @@ TEST_F(ServicesSignInTest, SignOutEndsBothTokens) {
   EXPECT_EQ(post("sign-in", {{"name", "bob"}, {"password", "pw"}}).status, 200);  // the account stays
 }
 
-TEST_F(ServicesSignInTest, AnonymousSessionsReadOpenNodesAndHaveNoRefreshToken) {
+TEST_P(ServicesSignInTest, AnonymousSessionsReadOpenNodesAndHaveNoRefreshToken) {
   const Reply anonymous = post("anonymous", json::object());
   ASSERT_EQ(anonymous.status, 200);
   EXPECT_EQ(anonymous.json()["kind"], "anonymous");
@@ -182,19 +174,20 @@ TEST_F(ServicesSignInTest, AnonymousSessionsReadOpenNodesAndHaveNoRefreshToken) 
             R"({"NextID":5})");
 }
 
-TEST_F(ServicesSignInTest, TokensAndSecretsAreKeptOnlyAsHashes) {
+TEST_P(ServicesSignInTest, TokensAndSecretsAreKeptOnlyAsHashes) {
   const Reply created = post("register", {{"name", "bob"}, {"password", "clear-password"}});
   const Reply guest = post("guest", {{"name", "guest1"}, {"secret", kSecret}});
   const Reply refreshed = post("refresh", {{"refresh_token", created.json()["refresh_token"]}});
   client.reset();
   ASSERT_EQ(services.stop(), 0);
-  std::string stored;
-  for (const auto& entry : std::filesystem::directory_iterator(services.dataFolder())) {
-    if (entry.path().filename().string().starts_with("accounts.sqlite3")) {
-      stored += fileText(entry.path());
-      EXPECT_EQ(std::filesystem::status(entry.path()).permissions() & std::filesystem::perms::all,
-                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
-          << entry.path().filename();
+  const std::string stored = storedAccounts();
+  if (services.store() == ServicesStore::Sqlite) {
+    for (const auto& entry : std::filesystem::directory_iterator(services.dataFolder())) {
+      if (entry.path().filename().string().starts_with("accounts.sqlite3")) {
+        EXPECT_EQ(std::filesystem::status(entry.path()).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << entry.path().filename();
+      }
     }
   }
   ASSERT_NE(stored.find("$argon2id$"), std::string::npos);
@@ -218,7 +211,7 @@ std::string recordHash(const std::string& lowerCasedPassword) {
   return hash;
 }
 
-TEST_F(ServicesSignInTest, APasswordThatADeveloperSetsInTheRecordIsTheOneThatSignsIn) {
+TEST_P(ServicesSignInTest, APasswordThatADeveloperSetsInTheRecordIsTheOneThatSignsIn) {
   const Reply created = post("register", {{"name", "bob"}, {"password", "old"}});
   ServicesClient bob(services, created.json()["access_token"]);
   // The player's own saves carry a hash too, but they change nothing on the server.
@@ -244,7 +237,7 @@ TEST_F(ServicesSignInTest, APasswordThatADeveloperSetsInTheRecordIsTheOneThatSig
   EXPECT_EQ(post("sign-in", {{"name", "bob"}, {"password", "third"}}).status, 200);
 }
 
-TEST_F(ServicesSignInTest, ADeveloperDeletingAPlayerRecordRemovesTheAccount) {
+TEST_P(ServicesSignInTest, ADeveloperDeletingAPlayerRecordRemovesTheAccount) {
   const Reply created = post("register", {{"name", "bob"}, {"password", "pw"}});
   ServicesClient bob(services, created.json()["access_token"]);
   ASSERT_EQ(bob.put("/db/PlayersEmails/bobby.json", R"({"Email": "bobby"})").status, 200);
@@ -261,7 +254,7 @@ TEST_F(ServicesSignInTest, ADeveloperDeletingAPlayerRecordRemovesTheAccount) {
             200);
 }
 
-TEST_F(ServicesSignInTest, TheDeveloperRoleIsGrantedAndRevokedByTheOperatorCommand) {
+TEST_P(ServicesSignInTest, TheDeveloperRoleIsGrantedAndRevokedByTheOperatorCommand) {
   const std::string token = signUp(services, "Amy", "pw");
   ServicesClient amy(services, token);
   EXPECT_EQ(amy.get("/db/Players.json").status, 403);
@@ -274,6 +267,8 @@ TEST_F(ServicesSignInTest, TheDeveloperRoleIsGrantedAndRevokedByTheOperatorComma
   EXPECT_EQ(services.runCommand({"grant-developer", "nobody"}), 1);
   EXPECT_NE(services.output().find("no account named nobody"), std::string::npos);
 }
+
+HATCHERY_ON_EACH_STORE(ServicesSignInTest);
 
 }  // namespace
 }  // namespace hatchery::test

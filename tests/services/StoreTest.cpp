@@ -20,7 +20,7 @@ json part(int index, int children) {
   return object;
 }
 
-TEST_F(ServicesTest, ABigReadIsASnapshotStreamedWhileWritesGoOn) {
+TEST_P(ServicesTest, ABigReadIsASnapshotStreamedWhileWritesGoOn) {
   constexpr int kParts = 30;
   for (int i = 0; i < kParts; ++i)
     ASSERT_EQ(client->put("/db/big/part" + std::to_string(i) + ".json", part(i, 1000).dump()).status, 200);

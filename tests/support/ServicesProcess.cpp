@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/ServicesProcessPostgres.h"
+
 #ifndef HATCHERY_SERVICES_BINARY
 #error "HATCHERY_SERVICES_BINARY must name the hatchery-services program"
 #endif
@@ -38,8 +40,11 @@ std::string readFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-ServicesProcess::ServicesProcess()
-    : folder_(makeTempFolder()), dataFolder_(folder_ / "data"), outputFile_(folder_ / "output.log") {}
+ServicesProcess::ServicesProcess(ServicesStore store)
+    : store_(store),
+      folder_(makeTempFolder()),
+      dataFolder_(folder_ / "data"),
+      outputFile_(folder_ / "output.log") {}
 
 ServicesProcess::ServicesProcess(std::filesystem::path dataFolder) : ServicesProcess() {
   dataFolder_ = std::move(dataFolder);
@@ -53,6 +58,23 @@ ServicesProcess::~ServicesProcess() {
 }
 
 std::filesystem::path ServicesProcess::binary() { return HATCHERY_SERVICES_BINARY; }
+
+void ServicesProcess::shareDatabaseOf(const ServicesProcess& other) {
+  store_ = other.store_;
+  database_ = other.database_;
+  dataFolder_ = other.dataFolder_;
+}
+
+std::vector<std::string> ServicesProcess::storeArguments() {
+  if (store_ == ServicesStore::Sqlite) return {"--data", dataFolder_.string()};
+  if (database_.empty()) {
+    std::string whyNot;
+    TestPostgres* server = TestPostgres::instance(whyNot);
+    if (!server) throw std::runtime_error("no PostgreSQL for the services: " + whyNot);
+    database_ = server->createDatabase();
+  }
+  return {"--postgres", database_};
+}
 
 std::string ServicesProcess::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/db/"; }
 std::string ServicesProcess::timeUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time"; }
@@ -97,7 +119,8 @@ pid_t ServicesProcess::spawn(std::vector<std::string> arguments, int outputEnd) 
 
 int ServicesProcess::runCommand(const std::vector<std::string>& arguments) {
   std::vector<std::string> withData = arguments;
-  withData.insert(withData.end(), {"--data", dataFolder_.string()});
+  const std::vector<std::string> store = storeArguments();
+  withData.insert(withData.end(), store.begin(), store.end());
   const pid_t pid = spawn(withData);
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
@@ -105,8 +128,9 @@ int ServicesProcess::runCommand(const std::vector<std::string>& arguments) {
 }
 
 bool ServicesProcess::launch(int port, const std::vector<std::string>& extraArguments) {
-  std::vector<std::string> arguments = {"--host", "127.0.0.1",         "--port", std::to_string(port),
-                                        "--data", dataFolder_.string()};
+  std::vector<std::string> arguments = {"--host", "127.0.0.1", "--port", std::to_string(port)};
+  const std::vector<std::string> store = storeArguments();
+  arguments.insert(arguments.end(), store.begin(), store.end());
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   const size_t seen = unread_ ? 0 : output().size();
   int ends[2] = {-1, -1};

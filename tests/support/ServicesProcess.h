@@ -8,11 +8,18 @@
 
 namespace hatchery::test {
 
+// Where the services keep their data: the SQLite files of the data folder (the default), or a
+// PostgreSQL database of the tests' own server (TestPostgres).
+enum class ServicesStore { Sqlite, Postgres };
+
 // Runs the real hatchery-services as a child process on a free 127.0.0.1 port with a data folder
-// of its own, removed with the object. A restart keeps the data folder and, when it can, the port.
+// of its own, removed with the object. A restart keeps the data folder (or database) and, when it
+// can, the port.
 class ServicesProcess {
  public:
-  ServicesProcess();
+  // With `Postgres`, a new database is made on the first start; the tests' PostgreSQL server must
+  // be able to run (TestPostgres::instance), else start() throws.
+  explicit ServicesProcess(ServicesStore store = ServicesStore::Sqlite);
   // Keeps the data in `dataFolder` (made if missing, left in place) instead.
   explicit ServicesProcess(std::filesystem::path dataFolder);
   ~ServicesProcess();
@@ -31,6 +38,14 @@ class ServicesProcess {
   // grant-developer) and waits; returns its exit status. Its output joins output().
   int runCommand(const std::vector<std::string>& arguments);
 
+  // Serves the database of `other` (started once already), as a second instance of one service.
+  void shareDatabaseOf(const ServicesProcess& other);
+  // Listens on `port` from the next start on, as the next start after a stop does.
+  void usePort(int port) { port_ = port; }
+  ServicesStore store() const { return store_; }
+  // The libpq connection string of the PostgreSQL database, "" for SQLite.
+  const std::string& database() const { return database_; }
+
   int port() const { return port_; }
   std::string baseUrl() const;     // "http://127.0.0.1:P/db/"
   std::string timeUrl() const;     // "http://127.0.0.1:P/time"
@@ -48,6 +63,11 @@ class ServicesProcess {
   pid_t spawn(std::vector<std::string> arguments, int outputEnd = -1);
   int waitForExit(int timeoutMillis);
 
+  // The options that choose the store, its database made when missing.
+  std::vector<std::string> storeArguments();
+
+  ServicesStore store_ = ServicesStore::Sqlite;
+  std::string database_;
   std::filesystem::path folder_;
   std::filesystem::path dataFolder_;
   std::filesystem::path outputFile_;
