@@ -41,7 +41,14 @@ ProgramRun ProgramFixture::Hatchery(const std::vector<std::string>& args, const 
                                       "--services-url",
                                       "http://127.0.0.1:" + std::to_string(services.port())};
   command.insert(command.end(), args.begin(), args.end());
-  return Spawn(command, {"SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software"}, 200);
+  // xvfb-run -a can hand two runs started at the same moment one display number; the loser's program
+  // stops at once, before it has done anything, so it is started again.
+  ProgramRun run;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    run = Spawn(command, {"SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software"}, 200);
+    if (run.output.find("cannot start the video system") == std::string::npos) break;
+  }
+  return run;
 }
 
 ProgramRun ProgramFixture::HatcheryWith(const std::vector<std::string>& variables,
