@@ -128,7 +128,7 @@ void HttpServer::run(RequestHandler& handler) {
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < impl_->loops.size(); ++i)
     threads.emplace_back([loop = impl_->loops[i].get()] {
-      const auto work = net::make_work_guard(*loop);  // a loop with no connection yet waits for one
+      const auto work = net::make_work_guard(*loop);  // a loop without connections keeps waiting for one
       HttpConnection::markServingThread(*loop);
       loop->run();
     });
